@@ -1,0 +1,72 @@
+# Build helpers shared by every module.
+#
+# A module is an OBJECT library named hh_<name> built from the .cpp files of its folder.
+# Executables link the whole closure of their modules' objects, so components that register
+# themselves with a static registrar are never dropped by the linker.
+
+function(hh_add_module_dirs parent)
+  file(GLOB children LIST_DIRECTORIES true ${parent}/*)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# hh_module(<name> [DEPS module...] [LIBS lib...])
+#   DEPS: other hh modules (without the hh_ prefix); LIBS: external link targets/libraries.
+function(hh_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(hh_${name} OBJECT ${sources})
+  target_include_directories(hh_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(dep IN LISTS ARG_DEPS)
+    target_link_libraries(hh_${name} PUBLIC hh_${dep})
+  endforeach()
+  if(ARG_LIBS)
+    target_link_libraries(hh_${name} PUBLIC ${ARG_LIBS})
+  endif()
+  set_property(GLOBAL PROPERTY HH_DEPS_${name} ${ARG_DEPS})
+endfunction()
+
+# Collects the transitive closure of modules into out_var (as hh_ targets).
+function(hh_module_closure out_var)
+  set(pending ${ARGN})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending m)
+    if(NOT m IN_LIST seen)
+      list(APPEND seen ${m})
+      get_property(deps GLOBAL PROPERTY HH_DEPS_${m})
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
+  list(TRANSFORM seen PREPEND hh_)
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Links the objects of the given modules (and all they depend on) into target.
+function(hh_link_modules target)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL hh_link_modules_now ${target} ${ARGN})
+endfunction()
+
+function(hh_link_modules_now target)
+  hh_module_closure(mods ${ARGN})
+  foreach(m IN LISTS mods)
+    # Linking an object library directly puts all of its objects into the target.
+    target_link_libraries(${target} PRIVATE ${m})
+  endforeach()
+endfunction()
+
+# hh_test(<name> MODULES module... [SOURCES file...]): a GoogleTest executable from the .cpp
+# files of the current folder, run by CTest from the repository root.
+function(hh_test name)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  hh_link_modules(${name} ${ARG_MODULES})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()
