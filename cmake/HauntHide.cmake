@@ -13,11 +13,16 @@ function(hh_add_module_dirs parent)
   endforeach()
 endfunction()
 
-# hh_module(<name> [DEPS module...] [LIBS lib...])
+# hh_module(<name> [SOURCES file...] [DEPS module...] [LIBS lib...])
+#   SOURCES: defaults to every .cpp below the current folder.
 #   DEPS: other hh modules (without the hh_ prefix); LIBS: external link targets/libraries.
 function(hh_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LIBS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(hh_${name} OBJECT ${sources})
   target_include_directories(hh_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS ARG_DEPS)
@@ -46,8 +51,19 @@ function(hh_module_closure out_var)
 endfunction()
 
 # Links the objects of the given modules (and all they depend on) into target.
+# Modules may be defined after their users, so the links are made by hh_finalize_links()
+# at the end of the top-level CMakeLists.txt.
 function(hh_link_modules target)
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL hh_link_modules_now ${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY HH_LINK_TARGETS ${target})
+  set_property(GLOBAL PROPERTY HH_LINK_MODULES_${target} ${ARGN})
+endfunction()
+
+function(hh_finalize_links)
+  get_property(targets GLOBAL PROPERTY HH_LINK_TARGETS)
+  foreach(target IN LISTS targets)
+    get_property(modules GLOBAL PROPERTY HH_LINK_MODULES_${target})
+    hh_link_modules_now(${target} ${modules})
+  endforeach()
 endfunction()
 
 function(hh_link_modules_now target)

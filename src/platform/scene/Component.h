@@ -1,0 +1,97 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The engine calls the virtual hooks below;
+// see Scene.h for when each one runs.
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/Object.h"
+
+namespace hh {
+
+class Collider;
+class GameObject;
+class Scene;
+class SequenceRunner;
+class Transform;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    const std::string& name() const;
+
+    // Disabled components get no OnEnable, Start, updates or sequences; Awake still runs.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy, and not destroyed.
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Engine-facing: delivers trigger contacts (physics calls these in the fixed step).
+    void SendTriggerEnter(Collider& other);
+    void SendTriggerExit(Collider& other);
+
+    // The sequences hosted by this component; created on first use.
+    SequenceRunner& sequences();
+    SequenceRunner* sequenceRunnerIfAny() const { return sequences_.get(); }
+
+    // Name of the concrete type, for logs.
+    std::string TypeName() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    enum class Hook {
+        Awake,
+        OnEnable,
+        OnDisable,
+        Start,
+        Update,
+        FixedUpdate,
+        LateUpdate,
+        OnDestroy
+    };
+    // Runs one hook with the engine's exception guard.
+    void Call(Hook hook);
+    void NotifyActivated();
+    void NotifyDeactivated();
+    void EnsureStarted();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+    std::unique_ptr<SequenceRunner> sequences_;
+};
+
+}  // namespace hh
+
+#include "platform/scene/GameObject.h"
+
+template <class T>
+T* hh::Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}

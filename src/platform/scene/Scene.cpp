@@ -1,0 +1,334 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log/Debug.h"
+#include "platform/scene/CallbackGuard.h"
+#include "platform/scene/MissingReference.h"
+#include "platform/scene/TypeName.h"
+#include "platform/sequence/SequenceRunner.h"
+
+namespace hh {
+namespace {
+
+Scene* g_current = nullptr;
+
+// Frame deltas are sums of floats; do not lose a fixed step to rounding.
+constexpr double kStepEpsilon = 1e-9;
+
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input:
+            return "Input";
+        case FramePhase::FixedStep:
+            return "FixedStep";
+        case FramePhase::Tweens:
+            return "Tweens";
+        case FramePhase::Animation:
+            return "Animation";
+        case FramePhase::CameraBrain:
+            return "CameraBrain";
+        case FramePhase::Draw:
+            return "Draw";
+        case FramePhase::EndOfFrame:
+            return "EndOfFrame";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Scene::Scene() : previous_(g_current) {
+    g_current = this;
+}
+
+Scene::~Scene() {
+    // Everything gets its OnDisable and OnDestroy before the systems go away.
+    for (GameObject* root : RootObjects())
+        Destroy(*root);
+    ProcessDestroyQueue();
+    systems_.clear();
+    if (g_current == this)
+        g_current = previous_;
+}
+
+Scene& Scene::Current() {
+    if (g_current == nullptr)
+        throw MissingReference("There is no scene.");
+    return *g_current;
+}
+
+Scene* Scene::TryCurrent() {
+    return g_current;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    return MakeObject(std::move(name), parent, true);
+}
+
+GameObject& Scene::CreateInactiveObject(std::string name, Transform* parent) {
+    return MakeObject(std::move(name), parent, false);
+}
+
+GameObject& Scene::MakeObject(std::string name, Transform* parent, bool active) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    owned_.emplace(&object, std::move(owned));
+    object.activeSelf_ = active;
+    Transform& t = object.transform();
+    if (parent != nullptr) {
+        t.parent_ = parent;
+        parent->children_.push_back(&t);
+    } else {
+        roots_.push_back(&object);
+    }
+    orderDirty_ = true;
+    object.RefreshActive(parent == nullptr || parent->gameObject().activeInHierarchy());
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.isDestroyed())
+        return;
+    object.MarkDestroyed();
+    destroyQueue_.emplace_back(&object, object.lifeToken());
+}
+
+void Scene::Destroy(Component& component) {
+    if (component.isDestroyed())
+        return;
+    if (&component == &component.transform()) {
+        Debug::LogError("A Transform cannot be destroyed on its own; destroy its GameObject.");
+        return;
+    }
+    component.destroyed_ = true;
+    destroyQueue_.emplace_back(&component, component.lifeToken());
+}
+
+void Scene::DestroyUnstarted(GameObject& object) {
+    for (GameObject* child : object.ChildObjects())
+        DestroyUnstarted(*child);
+    Transform& t = object.transform();
+    if (t.parent_ == nullptr)
+        RemoveRoot(object);
+    else
+        t.DetachFromParent();
+    std::erase(keptAcrossLoads_, &object);
+    orderDirty_ = true;
+    owned_.erase(&object);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (!IsKeptAcrossLoads(root))
+        keptAcrossLoads_.push_back(&root);
+}
+
+bool Scene::IsKeptAcrossLoads(const GameObject& object) const {
+    const GameObject* root = &object.transform().root().gameObject();
+    return std::find(keptAcrossLoads_.begin(), keptAcrossLoads_.end(), root) !=
+           keptAcrossLoads_.end();
+}
+
+void Scene::UnloadNonPersistent() {
+    for (GameObject* root : RootObjects())
+        if (!IsKeptAcrossLoads(*root))
+            Destroy(*root);
+}
+
+GameObject* Scene::FindByPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->isDestroyed() || root->name() != rootName)
+            continue;
+        if (slash == std::string_view::npos)
+            return root;
+        if (Transform* t = root->transform().Find(path.substr(slash + 1)))
+            return &t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (GameObject* r : roots_)
+        if (!r->isDestroyed())
+            out.push_back(r);
+    return out;
+}
+
+void Scene::CollectObjects(std::vector<GameObject*>& out, bool includeInactive) const {
+    // Depth-first in hierarchy order, with an explicit stack.
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy()))
+            continue;
+        out.push_back(o);
+        const auto& kids = o->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+}
+
+void Scene::CollectComponents(std::vector<Component*>& out) const {
+    std::vector<GameObject*> objects;
+    CollectObjects(objects, true);
+    for (GameObject* o : objects)
+        for (const auto& c : o->components())
+            out.push_back(c.get());
+}
+
+const std::vector<Component*>& Scene::OrderedComponents() {
+    if (orderDirty_) {
+        ordered_.clear();
+        CollectComponents(ordered_);
+        orderDirty_ = false;
+    }
+    return ordered_;
+}
+
+void Scene::AddRoot(GameObject& object) {
+    roots_.push_back(&object);
+    orderDirty_ = true;
+}
+
+void Scene::RemoveRoot(GameObject& object) {
+    std::erase(roots_, &object);
+    orderDirty_ = true;
+}
+
+void Scene::Frame(double dt) {
+    if (clock_.frameCount > 0)
+        clock_.time += dt;
+    clock_.deltaTime = dt;
+    ++clock_.frameCount;
+
+    RunPhase(FramePhase::Input);
+    RunStartPass();
+
+    // Fixed steps: zero or more per frame, from the accumulated time.
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ + kStepEpsilon >= clock_.fixedDeltaTime) {
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        clock_.inFixedStep = true;
+        RunPass(Pass::FixedUpdate);
+        RunPhase(FramePhase::FixedStep);
+        clock_.inFixedStep = false;
+    }
+
+    RunPass(Pass::Update);
+    RunSequences();
+    RunPhase(FramePhase::Tweens);
+    RunPass(Pass::LateUpdate);
+    RunPhase(FramePhase::Animation);
+    RunPhase(FramePhase::CameraBrain);
+    RunPhase(FramePhase::Draw);
+    RunPhase(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+}
+
+void Scene::RunStartPass() {
+    passScratch_ = OrderedComponents();
+    for (Component* c : passScratch_)
+        c->EnsureStarted();
+}
+
+void Scene::RunPass(Pass pass) {
+    // A copy: callbacks may add components, which wait for the next pass.
+    passScratch_ = OrderedComponents();
+    for (Component* c : passScratch_) {
+        if (!c->isActiveAndEnabled())
+            continue;
+        c->EnsureStarted();
+        if (!c->isActiveAndEnabled())
+            continue;  // Start may have turned it off
+        switch (pass) {
+            case Pass::FixedUpdate:
+                c->Call(Component::Hook::FixedUpdate);
+                break;
+            case Pass::Update:
+                c->Call(Component::Hook::Update);
+                break;
+            case Pass::LateUpdate:
+                c->Call(Component::Hook::LateUpdate);
+                break;
+        }
+    }
+}
+
+void Scene::RunSequences() {
+    passScratch_ = OrderedComponents();
+    for (Component* c : passScratch_) {
+        if (c->sequences_ && c->isActiveAndEnabled())
+            c->sequences_->Tick();
+    }
+}
+
+void Scene::RunPhase(FramePhase phase) {
+    // Systems may be added while a phase runs; index loop.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem* system = systems_[i].second.get();
+        GuardedCall(TypeNameOf(typeid(*system)) + "." + PhaseName(phase),
+                    [&] { system->OnPhase(phase, *this); });
+    }
+}
+
+void Scene::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& [object, life] : queue) {
+            if (!life->alive)
+                continue;  // went with an ancestor
+            if (auto* go = dynamic_cast<GameObject*>(object))
+                DeleteObject(*go);
+            else if (auto* c = dynamic_cast<Component*>(object))
+                DeleteComponent(*c);
+        }
+    }
+}
+
+void Scene::DeleteObject(GameObject& object) {
+    std::vector<GameObject*> tree{&object};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (GameObject* child : tree[i]->ChildObjects())
+            tree.push_back(child);
+
+    for (GameObject* o : tree) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->NotifyDeactivated();
+            if (c->awoken_)
+                c->Call(Component::Hook::OnDestroy);
+        }
+        o->activeInHierarchy_ = false;
+    }
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) {
+            c->sequences_.reset();  // coroutine frames go before the members they use
+            for (auto& [type, system] : systems_)
+                system->OnComponentDestroyed(*c);
+        }
+    }
+    DestroyUnstarted(object);
+}
+
+void Scene::DeleteComponent(Component& component) {
+    component.NotifyDeactivated();
+    if (component.awoken_)
+        component.Call(Component::Hook::OnDestroy);
+    component.sequences_.reset();
+    for (auto& [type, system] : systems_)
+        system->OnComponentDestroyed(component);
+    component.gameObject().RemoveComponent(component);
+}
+
+}  // namespace hh

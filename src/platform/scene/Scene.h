@@ -1,0 +1,176 @@
+#pragma once
+// Scene: owns every GameObject, the game clock and the scene systems, and runs frames.
+//
+// Lifecycle, per component:
+// - Awake once: when it is added to an object active in the hierarchy, else at the object's
+//   first activation. OnEnable/OnDisable at every change of "active and enabled".
+// - Start once, before its first FixedUpdate/Update: in the frame's start pass, or lazily
+//   right before its first update when it became active during the frame.
+// - Update/LateUpdate each frame; FixedUpdate zero or more times per frame at fixed steps.
+// - Components added during a pass are not visited by that pass; objects activated during
+//   a pass are visited if the pass has not reached them yet.
+// - Destroy is deferred to the end of the frame; from the call on, the object gets no more
+//   callbacks except its OnDisable and OnDestroy at the end of the frame.
+// - Whatever a callback throws is caught, logged with the type, component and hook, and the
+//   frame goes on.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/scene/Transform.h"
+
+namespace hh {
+
+struct GameClock {
+    double time = 0.0;       // seconds of game time at the start of this frame
+    double deltaTime = 0.0;  // length of this frame
+    double fixedDeltaTime = 0.02;
+    double fixedTime = 0.0;    // time of the current or last fixed step
+    long long frameCount = 0;  // frames started so far
+    int targetFrameRate = 60;
+    bool inFixedStep = false;
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The most recently created scene that still exists. Throws MissingReference if none.
+    static Scene& Current();
+    static Scene* TryCurrent();
+
+    // Creates an active object at the root (or under parent, keeping local identity).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Creates an object that stays inactive until SetActive(true); used by loaders so that
+    // no component wakes before its fields are set.
+    GameObject& CreateInactiveObject(std::string name, Transform* parent = nullptr);
+
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Deletes an object tree at once, with no callbacks. Only for trees that never ran.
+    void DestroyUnstarted(GameObject& object);
+
+    // Keep-across-loads flag; applies to the object's root.
+    void DontDestroyOnLoad(GameObject& object);
+    bool IsKeptAcrossLoads(const GameObject& object) const;
+    // Destroys every root object not kept across loads (at the end of the frame).
+    void UnloadNonPersistent();
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // Root object by name, then children by '/'-separated names ("Canvas/HideTip").
+    GameObject* FindByPath(std::string_view path) const;
+    std::vector<GameObject*> RootObjects() const;
+
+    // Runs one frame of dt seconds in the fixed frame order.
+    void Frame(double dt);
+    const GameClock& clock() const { return clock_; }
+    GameClock& mutableClock() { return clock_; }
+
+    // Scene systems, created on first use and run in creation order within a phase.
+    template <class S>
+    S& System();
+    template <class S>
+    S* FindSystem() const;
+    template <class S, class... Args>
+    S& AddSystem(Args&&... args);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    enum class Pass { FixedUpdate, Update, LateUpdate };
+    void RunStartPass();
+    void RunPass(Pass pass);
+    void RunSequences();
+    void RunPhase(FramePhase phase);
+    void ProcessDestroyQueue();
+    void DeleteObject(GameObject& object);
+    void DeleteComponent(Component& component);
+    void CollectComponents(std::vector<Component*>& out) const;
+    void CollectObjects(std::vector<GameObject*>& out, bool includeInactive) const;
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    GameObject& MakeObject(std::string name, Transform* parent, bool active);
+    void componentsChanged() { orderDirty_ = true; }
+    const std::vector<Component*>& OrderedComponents();
+
+    GameClock clock_;
+    double fixedAccumulator_ = 0.0;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;  // any depth
+    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> keptAcrossLoads_;
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
+    std::vector<Component*> ordered_;  // every component, hierarchy order
+    bool orderDirty_ = true;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    std::vector<Component*> passScratch_;
+    Scene* previous_ = nullptr;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    std::vector<GameObject*> objects;
+    CollectObjects(objects, includeInactive);
+    for (GameObject* o : objects) {
+        if (T* found = o->GetComponent<T>())
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<GameObject*> objects;
+    CollectObjects(objects, includeInactive);
+    std::vector<T*> out;
+    for (GameObject* o : objects) {
+        for (T* found : o->GetComponents<T>())
+            out.push_back(found);
+    }
+    return out;
+}
+
+template <class S>
+S* Scene::FindSystem() const {
+    for (const auto& [type, system] : systems_) {
+        if (type == std::type_index(typeid(S)))
+            return static_cast<S*>(system.get());
+    }
+    return nullptr;
+}
+
+template <class S, class... Args>
+S& Scene::AddSystem(Args&&... args) {
+    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *owned;
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    return ref;
+}
+
+template <class S>
+S& Scene::System() {
+    if (S* existing = FindSystem<S>())
+        return *existing;
+    if constexpr (std::is_constructible_v<S, Scene&>) {
+        return AddSystem<S>(*this);
+    } else {
+        return AddSystem<S>();
+    }
+}
+
+}  // namespace hh
