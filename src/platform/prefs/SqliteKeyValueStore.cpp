@@ -68,29 +68,20 @@ public:
     static OpenResult Open(const fs::path& path) {
         OpenResult result;
         auto db = std::make_unique<Database>();
-        int rc = db->Connect(path);
-        if (rc == SQLITE_OK)
-            rc = db->Exec("PRAGMA journal_mode=WAL");
-        if (rc == SQLITE_OK)
-            rc = db->Exec("PRAGMA synchronous=FULL");
-        if (rc == SQLITE_OK) {
-            rc = db->Exec(
-                "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                "kind INTEGER NOT NULL, value)");
-        }
         std::string verdict = "ok";
-        if (rc == SQLITE_OK)
-            rc = db->QuickCheck(verdict);
+        bool foreignTable = false;
+        int rc = db->Setup(path, verdict);
         if (rc == SQLITE_OK && verdict != "ok") {
             result.status = Status::Unreadable;
             result.error = "integrity check: " + verdict;
             return result;
         }
-        bool foreignTable = false;
-        if (rc == SQLITE_OK)
+        if (rc == SQLITE_OK) {
             rc = db->Load(result.values, foreignTable);
-        if (rc == SQLITE_OK)
+        }
+        if (rc == SQLITE_OK) {
             rc = db->PrepareWrites();
+        }
         if (rc != SQLITE_OK) {
             result.status =
                 IsUnreadableFile(rc) || foreignTable ? Status::Unreadable : Status::Unavailable;
@@ -140,6 +131,22 @@ private:
         if (rc == SQLITE_OK)
             sqlite3_busy_timeout(raw, 2000);
         return rc;
+    }
+
+    // Opens the file and gets it ready; verdict is the integrity check's answer ("ok").
+    int Setup(const fs::path& path, std::string& verdict) {
+        int rc = Connect(path);
+        const char* steps[] = {
+            "PRAGMA journal_mode=WAL",
+            "PRAGMA synchronous=FULL",
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+            "kind INTEGER NOT NULL, value)",
+        };
+        for (const char* sql : steps) {
+            if (rc == SQLITE_OK)
+                rc = Exec(sql);
+        }
+        return rc == SQLITE_OK ? QuickCheck(verdict) : rc;
     }
 
     int Exec(const char* sql) { return sqlite3_exec(conn_.get(), sql, nullptr, nullptr, nullptr); }

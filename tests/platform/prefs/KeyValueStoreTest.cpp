@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/SqliteKeyValueStore.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/log/LogCapture.h"
 
 namespace hh {

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system temp folder for one test, removed with everything in it.
+// A fresh folder under the system temp folder for the running test, removed with everything in
+// it. The name carries the process id and test name, so tests may run in parallel.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ class ScratchDir {
 public:
     ScratchDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("hh-prefs-") + std::to_string(::getpid()) + "-" +
+        std::string name = std::string("hh-test-") + std::to_string(::getpid()) + "-" +
                            info->test_suite_name() + "-" + info->name();
         for (char& c : name) {
             if (c == '/')

@@ -1,0 +1,167 @@
+#include "platform/resources/Resources.h"
+
+// The cache maps (type, name) to the loaded object; a failed name is cached as nullptr, which
+// is what keeps a missing sound played every round to a single log line.
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/log/Debug.h"
+
+namespace hh {
+namespace fs = std::filesystem;
+namespace {
+
+struct CacheKey {
+    std::type_index type;
+    std::string path;
+};
+
+struct CacheKeyView {
+    std::type_index type;
+    std::string_view path;
+};
+
+// Lets Load look a name up without building a std::string.
+struct CacheKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(a.type, a.path) < std::tie(b.type, b.path);
+    }
+};
+
+struct ResourceState {
+    std::optional<fs::path> root;
+    std::unordered_map<std::type_index,
+                       std::function<std::shared_ptr<void>(const fs::path&, std::string_view)>>
+        loaders;
+    std::map<CacheKey, std::shared_ptr<void>, CacheKeyLess> cache;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+// "hh::AudioClip" rather than the compiler's mangled name.
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+// Names are relative paths inside the assets folder, with '/' (or '\') between parts.
+bool IsSafeName(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos)
+        return false;
+    if (path.front() == '/' || path.front() == '\\')
+        return false;
+    if (path.size() >= 2 && path[1] == ':')
+        return false;  // a drive letter
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (path.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+fs::path DefaultRoot() {
+    const char* env = std::getenv("HH_ASSETS");
+    if (env && *env)
+        return fs::path(env);
+    std::error_code ec;
+    return fs::current_path(ec) / "assets";
+}
+
+// Runs the loader and turns a missing result or an error into one log line.
+std::shared_ptr<void> RunLoader(std::type_index type, std::string_view path) {
+    ResourceState& s = State();
+    const std::string what = TypeName(type) + " '" + std::string(path) + "'";
+    if (!IsSafeName(path)) {
+        Debug::LogWarning("Resources: refused " + what +
+                          ": names must stay inside the assets folder");
+        return nullptr;
+    }
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        Debug::LogError("Resources: no loader is registered for " + TypeName(type) + ", so " +
+                        what + " cannot be loaded");
+        return nullptr;
+    }
+    // A copy, so a loader that registers loaders cannot pull this one away mid-call.
+    auto load = loader->second;
+    const fs::path root = Resources::Root();
+    std::shared_ptr<void> object;
+    try {
+        object = load(root, path);
+    } catch (const std::exception& e) {
+        Debug::LogWarning("Resources: loading " + what + " from '" + root.string() +
+                          "' failed: " + e.what());
+        return nullptr;
+    }
+    if (!object) {
+        Debug::LogWarning("Resources: no " + what + " in '" + root.string() + "'");
+    }
+    return object;
+}
+
+}  // namespace
+
+void Resources::RegisterErased(std::type_index type, ErasedLoader loader) {
+    ResourceState& s = State();
+    s.loaders.insert_or_assign(type, std::move(loader));
+    std::erase_if(s.cache, [&](const auto& entry) { return entry.first.type == type; });
+}
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    auto& cache = State().cache;
+    auto hit = cache.find(CacheKeyView{type, path});
+    if (hit != cache.end())
+        return hit->second;
+    std::shared_ptr<void> object = RunLoader(type, path);
+    // Not emplace_hint: the loader may have loaded (and cached) other names meanwhile.
+    cache.insert_or_assign(CacheKey{type, std::string(path)}, object);
+    return object;
+}
+
+void Resources::SetRoot(fs::path root) {
+    ResourceState& s = State();
+    s.root = root.empty() ? std::nullopt : std::optional<fs::path>(std::move(root));
+    s.cache.clear();
+}
+
+fs::path Resources::Root() {
+    ResourceState& s = State();
+    return s.root ? *s.root : DefaultRoot();
+}
+
+void Resources::UnloadAll() {
+    State().cache.clear();
+}
+
+std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_view path,
+                                            std::initializer_list<std::string_view> extensions) {
+    for (std::string_view extension : extensions) {
+        fs::path candidate = root / (std::string(path) + std::string(extension));
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace hh

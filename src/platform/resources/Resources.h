@@ -1,0 +1,68 @@
+#pragma once
+// Game resources by name, such as "Sound/转盘", "Material/Green_Bed" or "Icon/skin_1", read
+// from the assets folder. Asset types belong to the modules that define them: each module
+// registers one loader per type, which turns a name into an object and knows the file
+// extensions of its type (FindFile helps with that).
+//
+// Load caches per (type, name): asking again gives the same object until UnloadAll. A name
+// that cannot be loaded gives nullptr and one log line the first time, not on every call.
+// Names come from game data, so names that could leave the assets folder (a ".." part, an
+// absolute path) are refused the same way. Main thread only; a loader may itself call Load.
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeindex>
+
+namespace hh {
+
+class Resources {
+public:
+    // Builds the object for path (the name as given to Load) below assetsRoot, or returns
+    // nullptr when there is none. May throw; the error is logged and the load gives nullptr.
+    template <typename T>
+    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& assetsRoot,
+                                                    std::string_view path)>;
+
+    // Sets (or replaces) the loader for T and forgets T's cached objects.
+    template <typename T>
+    static void RegisterLoader(Loader<T> loader) {
+        RegisterErased(
+            typeid(T),
+            [loader = std::move(loader)](const std::filesystem::path& root, std::string_view path)
+                -> std::shared_ptr<void> { return loader(root, path); });
+    }
+
+    // The T named path, or nullptr (see above).
+    template <typename T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
+    }
+
+    // The assets folder. By default the HH_ASSETS environment variable when set, otherwise
+    // "assets" in the working directory. Setting it forgets every cached object; an empty path
+    // goes back to the default.
+    static void SetRoot(std::filesystem::path root);
+    static std::filesystem::path Root();
+
+    // Forgets every cached object and every name already reported missing. Loaders stay.
+    static void UnloadAll();
+
+    // The first existing file root/(path + extension), trying extensions in order; "" tries
+    // the name as it is. For loaders.
+    static std::optional<std::filesystem::path> FindFile(
+        const std::filesystem::path& root, std::string_view path,
+        std::initializer_list<std::string_view> extensions);
+
+private:
+    using ErasedLoader =
+        std::function<std::shared_ptr<void>(const std::filesystem::path&, std::string_view)>;
+
+    static void RegisterErased(std::type_index type, ErasedLoader loader);
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+};
+
+}  // namespace hh
