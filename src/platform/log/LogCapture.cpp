@@ -5,7 +5,8 @@
 namespace hh {
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
-    if (quiet_) Debug::SetConsole(false);
+    if (quiet_)
+        Debug::SetConsole(false);
     sinkId_ = Debug::AddSink([this](const LogEntry& e) {
         std::lock_guard lock(mutex_);
         entries_.push_back(e);
@@ -14,7 +15,8 @@ LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
 
 LogCapture::~LogCapture() {
     Debug::RemoveSink(sinkId_);
-    if (quiet_) Debug::SetConsole(true);
+    if (quiet_)
+        Debug::SetConsole(true);
 }
 
 std::vector<LogEntry> LogCapture::Entries() const {

@@ -246,6 +246,9 @@ void Scene::RunPass(Pass pass) {
     for (Component* c : passScratch_) {
         if (!c->isActiveAndEnabled())
             continue;
+        // LateUpdate waits for the first Update; the earlier passes start lazily.
+        if (pass == Pass::LateUpdate && !c->started_)
+            continue;
         c->EnsureStarted();
         if (!c->isActiveAndEnabled())
             continue;  // Start may have turned it off

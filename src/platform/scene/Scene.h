@@ -5,7 +5,8 @@
 // - Awake once: when it is added to an object active in the hierarchy, else at the object's
 //   first activation. OnEnable/OnDisable at every change of "active and enabled".
 // - Start once, before its first FixedUpdate/Update: in the frame's start pass, or lazily
-//   right before its first update when it became active during the frame.
+//   right before its first FixedUpdate/Update when it became active during the frame.
+//   LateUpdate is only called on started components.
 // - Update/LateUpdate each frame; FixedUpdate zero or more times per frame at fixed steps.
 // - Components added during a pass are not visited by that pass; objects activated during
 //   a pass are visited if the pass has not reached them yet.

@@ -7,7 +7,7 @@
 
 namespace hh {
 
-// Demangled name without the engine's namespace prefix.
+// Demangled name without namespaces ("GameManager", "Ref<Transform>" stays templated).
 std::string TypeNameOf(const std::type_info& type);
 
 template <class T>
