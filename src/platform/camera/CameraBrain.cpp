@@ -47,8 +47,11 @@ void CameraBrain::Tick(float dt) {
     }
     blendElapsed_ += dt;
     float weight = blend_.Weight(blendElapsed_);
-    if (blendElapsed_ >= blend_.duration)
+    // Frame deltas summed in float fall a hair short of whole seconds.
+    if (blendElapsed_ + 1e-5f >= blend_.duration) {
         blending_ = false;
+        weight = 1.f;
+    }
     Apply(CameraPose::Lerp(blendFrom_, target, weight));
 }
 
