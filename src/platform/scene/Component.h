@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 
 namespace hh {
 
