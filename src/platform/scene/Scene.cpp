@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/log/EventLog.h"
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/MissingReference.h"
 #include "platform/scene/TypeName.h"

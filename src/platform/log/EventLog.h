@@ -1,0 +1,30 @@
+#pragma once
+// The run's event log: one line per game event ("12.50 stage HideStage Hide",
+// "3.00 gold +300 = 300") in a stable text form, for the --events flag, tests and the bot.
+// Lines carry the game time with two decimals, read from the clock set by SetClock.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hh {
+
+class EventLog {
+public:
+    // Writes "<time> <text>" to every open output. Cheap when nothing is listening.
+    static void Write(std::string_view text);
+
+    // Outputs: a file path, or "-" for standard output. Returns false if it cannot open.
+    static bool OpenFile(const std::string& path);
+    static void CloseFile();
+    // Keeps lines in memory for tests (cleared by StopRecording).
+    static void StartRecording();
+    static std::vector<std::string> Recorded();
+    static void StopRecording();
+
+    // Where game time comes from; every Scene points it at the current scene's clock.
+    static void SetClock(std::function<double()> now);
+};
+
+}  // namespace hh
