@@ -42,6 +42,10 @@ const char* PhaseName(FramePhase phase) {
 
 Scene::Scene() : previous_(g_current) {
     g_current = this;
+    EventLog::SetClock([] {
+        Scene* s = Scene::TryCurrent();
+        return s ? s->clock().time : 0.0;
+    });
 }
 
 Scene::~Scene() {
