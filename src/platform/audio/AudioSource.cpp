@@ -14,6 +14,8 @@ std::atomic<std::uint64_t> g_nextSourceId{1};
 
 }  // namespace
 
+HH_REGISTER_COMPONENT(AudioSource);
+
 AudioSource::AudioSource() : id_(g_nextSourceId++) {}
 
 void AudioSource::SetVolume(float volume) {
@@ -45,7 +47,7 @@ bool AudioSource::isPlaying() const {
 void AudioSource::Awake() {
     volume_ = std::clamp(volume_, 0.f, 1.f);
     if (!clip_ && !clipName_.empty())
-        clip_ = Resources::Load<AudioClip>(clipName_);
+        clip_ = Resources::Load<AudioClip>(clipName_.path);
 }
 
 void AudioSource::OnEnable() {

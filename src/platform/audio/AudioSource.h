@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 
 namespace hh {
@@ -43,11 +44,13 @@ public:
     // The backend's key for this source.
     std::uint64_t sourceId() const { return id_; }
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<AudioSource>& r) {
         r.Field("clip", &AudioSource::clipName_);
         r.Field("loop", &AudioSource::loop_);
         r.Field("volume", &AudioSource::volume_);
         r.Field("playOnAwake", &AudioSource::playOnAwake_);
+        r.Method("Play", &AudioSource::Play);
+        r.Method("Stop", &AudioSource::Stop);
     }
 
 protected:
@@ -58,7 +61,7 @@ protected:
 
 private:
     std::shared_ptr<AudioClip> clip_;
-    std::string clipName_;
+    AssetPath clipName_;
     bool loop_ = false;
     float volume_ = 1.f;
     bool playOnAwake_ = false;

@@ -12,6 +12,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(Camera);
+
 Camera* Camera::main() {
     Scene* scene = Scene::TryCurrent();
     if (scene == nullptr)

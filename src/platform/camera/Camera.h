@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/data/Reflect.h"
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/scene/Component.h"
@@ -51,7 +52,7 @@ public:
     // The inverse: the world point at screen (x, y) that lies z units in front of the camera.
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenPoint) const;
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<Camera>& r) {
         r.Field("fieldOfView", &Camera::fieldOfView_);
         r.Field("nearClipPlane", &Camera::nearClip_);
         r.Field("farClipPlane", &Camera::farClip_);

@@ -3,9 +3,14 @@
 
 #include <string>
 
+#include "platform/data/Reflect.h"
+
 namespace hh {
 
 enum class BlendStyle { Cut, EaseInOut, Linear };
+HH_ENUM_NAMES(BlendStyle, {{BlendStyle::Cut, "Cut"},
+                           {BlendStyle::EaseInOut, "EaseInOut"},
+                           {BlendStyle::Linear, "Linear"}});
 
 struct CameraBlend {
     BlendStyle style = BlendStyle::EaseInOut;
@@ -15,7 +20,7 @@ struct CameraBlend {
     float Weight(float elapsed) const;
     bool IsCut() const { return style == BlendStyle::Cut || duration <= 0.f; }
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<CameraBlend>& r) {
         r.Field("style", &CameraBlend::style);
         r.Field("duration", &CameraBlend::duration);
     }
@@ -28,7 +33,7 @@ struct CustomCameraBlend {
     std::string to = "*";
     CameraBlend blend;
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<CustomCameraBlend>& r) {
         r.Field("from", &CustomCameraBlend::from);
         r.Field("to", &CustomCameraBlend::to);
         r.Field("blend", &CustomCameraBlend::blend);

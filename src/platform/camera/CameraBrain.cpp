@@ -6,6 +6,9 @@
 #include "platform/scene/Scene.h"
 
 namespace hh {
+
+HH_REGISTER_COMPONENT(CameraBrain);
+
 namespace {
 
 bool Matches(const std::string& pattern, const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "platform/camera/CameraBlend.h"
 #include "platform/camera/CameraPose.h"
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -37,7 +38,7 @@ public:
     // Engine-facing: one brain step of dt seconds (run by the camera system).
     void Tick(float dt);
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<CameraBrain>& r) {
         r.Field("defaultBlend", &CameraBrain::defaultBlend_);
         r.Field("customBlends", &CameraBrain::customBlends_);
     }

@@ -5,6 +5,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(VirtualCamera);
+
 CameraPose VirtualCamera::UpdatePose() {
     Transform& self = transform();
     if (const Transform* target = follow_.TryGet()) {

@@ -12,12 +12,14 @@
 #include <glm/vec3.hpp>
 
 #include "platform/camera/CameraPose.h"
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace hh {
 
 enum class FollowSpace { World, Target };
+HH_ENUM_NAMES(FollowSpace, {{FollowSpace::World, "World"}, {FollowSpace::Target, "Target"}});
 
 class VirtualCamera : public Component {
 public:
@@ -43,7 +45,7 @@ public:
     // Moves the camera's transform after its targets and returns the resulting pose.
     CameraPose UpdatePose();
 
-    static void Reflect(auto& r) {
+    static void Reflect(Reflector<VirtualCamera>& r) {
         r.Field("priority", &VirtualCamera::priority_);
         r.Field("follow", &VirtualCamera::follow_);
         r.Field("lookAt", &VirtualCamera::lookAt_);
