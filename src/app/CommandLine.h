@@ -1,0 +1,36 @@
+#pragma once
+// The command line of haunthide:
+//   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
+//             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
+//             [--events FILE|-]
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hh {
+
+struct CommandLine {
+    bool headless = false;
+    bool bot = false;
+    std::optional<int> levels;
+    std::optional<double> seconds;
+    std::optional<unsigned> seed;
+    std::string savePath;   // empty: the user's data folder
+    std::string scenePath;  // empty: the game scene
+    std::string ads = "earned";
+    std::string screenshotPath;
+    double screenshotAt = 1.0;
+    std::string eventsPath;  // "-" for standard output
+    bool help = false;
+
+    // Parses argv; on a bad argument returns nullopt and sets error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static std::string Usage();
+};
+
+// The default save file: $XDG_DATA_HOME/haunthide/save.db or ~/.local/share/haunthide/save.db.
+std::string DefaultSavePath();
+
+}  // namespace hh

@@ -1,0 +1,69 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+
+#include "platform/audio/Audio.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/log/Debug.h"
+#include "platform/log/EventLog.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqliteKeyValueStore.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/MainLoop.h"
+
+namespace hh {
+namespace {
+
+constexpr const char* kGameScene = "scenes/game.json";
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+int ChooseSeed(const CommandLine& options) {
+    if (options.seed)
+        return static_cast<int>(*options.seed);
+    if (options.headless)
+        return 0;  // headless runs repeat unless asked otherwise
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<int>(now & 0x7fffffff);
+}
+
+}  // namespace
+
+GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    scene_.reset();
+    EventLog::CloseFile();
+}
+
+void GameApp::SetUpServices() {
+    Random::InitState(ChooseSeed(options_));
+    std::string save = options_.savePath.empty() ? DefaultSavePath() : options_.savePath;
+    PlayerPrefs::SetStore(std::make_unique<SqliteKeyValueStore>(save));
+    if (!options_.eventsPath.empty())
+        EventLog::OpenFile(options_.eventsPath);
+    if (options_.headless || !Audio::OpenDevice())
+        Audio::UseNullBackend();
+}
+
+bool GameApp::Load(std::string& error) {
+    SetUpServices();
+    scene_ = std::make_unique<Scene>();
+    SceneLoader loader(*scene_);
+    LoadResult result =
+        loader.LoadScene(options_.scenePath.empty() ? std::string(kGameScene) : options_.scenePath);
+    if (!result.ok) {
+        error = result.error;
+        scene_.reset();
+        return false;
+    }
+    return true;
+}
+
+int GameApp::RunHeadless() {
+    MainLoop loop(*scene_, MainLoop::Settings{});
+    loop.RunUntil(options_.seconds.value_or(kDefaultHeadlessSeconds));
+    return 0;
+}
+
+}  // namespace hh

@@ -1,0 +1,37 @@
+#pragma once
+// One run of the game: the services the command line chooses (save file, event log, audio,
+// random seed), the loaded scene, and the loop that drives it.
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace hh {
+
+class Scene;
+
+class GameApp {
+public:
+    explicit GameApp(CommandLine options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Sets up the services and loads the scene. False (with error set) when the scene does
+    // not load; nothing runs then.
+    bool Load(std::string& error);
+    // Runs headless with fixed 1/60 s frames until --seconds of game time have passed.
+    int RunHeadless();
+
+    Scene& scene() { return *scene_; }
+    const CommandLine& options() const { return options_; }
+
+private:
+    void SetUpServices();
+
+    CommandLine options_;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace hh

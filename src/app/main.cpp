@@ -1,0 +1,27 @@
+// haunthide: the game in a window, or headless for tests and the bot.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    std::optional<hh::CommandLine> options = hh::CommandLine::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "haunthide: %s\n%s", error.c_str(), hh::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", hh::CommandLine::Usage().c_str());
+        return 0;
+    }
+    hh::GameApp app(*options);
+    if (!app.Load(error)) {
+        std::fprintf(stderr, "haunthide: the scene did not load: %s\n", error.c_str());
+        return 1;
+    }
+    return app.RunHeadless();
+}
