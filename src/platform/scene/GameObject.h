@@ -56,6 +56,9 @@ public:
     // The first component of type T (Transform included), or null.
     template <class T>
     T* GetComponent() const;
+    // The first component of type T; throws MissingReference when there is none.
+    template <class T>
+    T& RequireComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
     // Depth-first, self first; only active objects unless includeInactive.

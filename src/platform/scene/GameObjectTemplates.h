@@ -3,6 +3,8 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/MissingReference.h"
+#include "platform/scene/TypeName.h"
 
 namespace hh {
 
@@ -15,6 +17,13 @@ T* GameObject::GetComponent() const {
             return t;
     }
     return nullptr;
+}
+
+template <class T>
+T& GameObject::RequireComponent() const {
+    if (T* found = GetComponent<T>())
+        return *found;
+    throw MissingReference("There is no " + TypeName<T>() + " on '" + name_ + "'.");
 }
 
 template <class T>
