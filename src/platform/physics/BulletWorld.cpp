@@ -1,0 +1,51 @@
+#include "platform/physics/BulletWorld.h"
+
+#include "platform/physics/PhysicsActor.h"
+
+namespace hh {
+
+bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                      btBroadphaseProxy* b) const {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+        return false;
+    const PhysicsActor& x = ActorOf(*static_cast<btCollisionObject*>(a->m_clientObject));
+    const PhysicsActor& y = ActorOf(*static_cast<btCollisionObject*>(b->m_clientObject));
+    if (x.trigger() && y.trigger())
+        return false;  // triggers do not report each other
+    // Two bodies that only follow their transforms never push each other.
+    return x.trigger() || y.trigger() || x.dynamic() || y.dynamic();
+}
+
+BulletWorld::BulletWorld()
+    : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+    world_.getPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::Add(PhysicsActor& actor) {
+    btRigidBody& body = actor.object();
+    world_.addRigidBody(&body, actor.filterGroup(), actor.filterMask());
+    if (!actor.dynamic())
+        body.setActivationState(DISABLE_DEACTIVATION);  // followers must always be tested
+    ++objectCount_;
+}
+
+void BulletWorld::Remove(PhysicsActor& actor) {
+    world_.removeRigidBody(&actor.object());
+    --objectCount_;
+}
+
+void BulletWorld::Step(float dt) {
+    world_.stepSimulation(dt, 0);
+}
+
+bool BulletWorld::Bounds(btVector3& min, btVector3& max) const {
+    if (objectCount_ == 0)
+        return false;
+    broadphase_.getBroadphaseAabb(min, max);
+    return true;
+}
+
+}  // namespace hh
