@@ -1,0 +1,183 @@
+#include "platform/ui/RectTransform.h"
+
+#include <glm/mat4x4.hpp>
+#include <vector>
+
+#include "platform/data/Reflect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace hh {
+
+void RectTransform::Reflect(Reflector<RectTransform>& r) {
+    // Plain fields: scene data may set them in any order; the first sync lays them out.
+    r.Field("anchorMin", &RectTransform::anchorMin_);
+    r.Field("anchorMax", &RectTransform::anchorMax_);
+    r.Field("pivot", &RectTransform::pivot_);
+    r.Field("sizeDelta", &RectTransform::sizeDelta_);
+    r.Property("anchoredPosition", &RectTransform::CurrentAnchoredPosition,
+               &RectTransform::LoadAnchoredPosition);
+}
+
+glm::vec2 RectTransform::anchoredPosition() {
+    Sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+    Sync();
+    anchorMin_ = v;
+    Sync();
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+    Sync();
+    anchorMax_ = v;
+    Sync();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    Sync();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Sync();
+}
+
+void RectTransform::SetPivot(glm::vec2 v) {
+    Sync();
+    pivot_ = v;
+    Sync();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+    Sync();
+    sizeDelta_ = v;
+    Sync();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+    Sync();
+    anchoredPosition_ = v;
+    Sync();
+}
+
+void RectTransform::SetSize(glm::vec2 size) {
+    SetSizeDelta(size - ParentSize() * (anchorMax_ - anchorMin_));
+}
+
+glm::vec2 RectTransform::size() const {
+    return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+    glm::vec2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+glm::vec2 RectTransform::ScreenPivot() {
+    SyncChain();
+    glm::vec3 p = transform().position();
+    return {p.x, p.y};
+}
+
+Rect RectTransform::ScreenRect() {
+    SyncChain();
+    const glm::mat4 m = transform().localToWorldMatrix();
+    const Rect r = rect();
+    const glm::vec2 corners[4] = {
+        {r.x, r.y}, {r.xMax(), r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}};
+    glm::vec2 lo{0.f}, hi{0.f};
+    for (int i = 0; i < 4; ++i) {
+        glm::vec4 w = m * glm::vec4(corners[i], 0.f, 1.f);
+        glm::vec2 p{w.x, w.y};
+        lo = i == 0 ? p : glm::min(lo, p);
+        hi = i == 0 ? p : glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screen) {
+    SyncChain();
+    glm::vec4 l = transform().worldToLocalMatrix() * glm::vec4(screen, 0.f, 1.f);
+    return {l.x, l.y};
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screen) {
+    const Rect r = rect();
+    const glm::vec2 p = ScreenToLocal(screen);
+    // Inclusive edges: a touch on the border of a button still counts.
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 screen) {
+    SyncChain();
+    glm::vec3 local{screen, 0.f};
+    if (Transform* parent = transform().parent()) {
+        glm::vec4 l = parent->worldToLocalMatrix() * glm::vec4(screen, 0.f, 1.f);
+        local = {l.x, l.y, l.z};
+    }
+    SetAnchoredPosition(glm::vec2(local) - AnchorReference());
+}
+
+glm::vec2 RectTransform::ScreenScale() {
+    SyncChain();
+    const glm::mat4 m = transform().localToWorldMatrix();
+    return {glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))};
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform().parent();
+    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+void RectTransform::Sync() {
+    anchoredPosition_ = CurrentAnchoredPosition();
+    const glm::vec2 local = AnchorReference() + anchoredPosition_;
+    Transform& t = transform();
+    const glm::vec3 old = t.localPosition();
+    if (old.x != local.x || old.y != local.y)
+        t.SetLocalPosition({local.x, local.y, old.z});
+    written_ = local;
+    synced_ = true;
+}
+
+void RectTransform::SyncChain() {
+    std::vector<RectTransform*> chain;
+    for (RectTransform* r = this; r != nullptr; r = r->parentRect())
+        chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->Sync();
+}
+
+glm::vec2 RectTransform::CurrentAnchoredPosition() const {
+    if (!synced_)
+        return anchoredPosition_;
+    const glm::vec3 local = transform().localPosition();
+    if (local.x == written_.x && local.y == written_.y)
+        return anchoredPosition_;
+    return glm::vec2(local) - AnchorReference();  // moved through the Transform
+}
+
+void RectTransform::LoadAnchoredPosition(glm::vec2 v) {
+    anchoredPosition_ = v;
+    synced_ = false;
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (parent == nullptr)
+        return {0.f, 0.f};
+    const Rect pr = parent->rect();
+    const glm::vec2 ps{pr.width, pr.height};
+    const glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return glm::vec2{pr.x, pr.y} + ps * anchor;
+}
+
+glm::vec2 RectTransform::ParentSize() const {
+    const RectTransform* parent = parentRect();
+    return parent != nullptr ? parent->size() : glm::vec2{0.f};
+}
+
+HH_REGISTER_COMPONENT(RectTransform);
+
+}  // namespace hh

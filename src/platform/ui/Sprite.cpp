@@ -1,0 +1,43 @@
+#include "platform/ui/Sprite.h"
+
+// The sprite loader only checks that the picture exists and reads its size from the PNG
+// header; pixels are the renderer's business.
+
+#include <array>
+#include <fstream>
+#include <memory>
+
+#include "platform/resources/Resources.h"
+
+namespace hh {
+namespace {
+
+// Width and height from a PNG's IHDR chunk, or zeros.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+        return {0, 0};
+    if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
+        return {0, 0};
+    auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    return {be32(16), be32(20)};
+}
+
+std::shared_ptr<Sprite> LoadSprite(const std::filesystem::path& root, std::string_view path) {
+    auto file = Resources::FindFile(root, path, {".png", ""});
+    if (!file)
+        return nullptr;
+    auto [w, h] = PngSize(*file);
+    return std::make_shared<Sprite>(std::string(path), w, h);
+}
+
+[[maybe_unused]] const bool kLoaderRegistered = [] {
+    Resources::RegisterLoader<Sprite>(LoadSprite);
+    return true;
+}();
+
+}  // namespace
+}  // namespace hh

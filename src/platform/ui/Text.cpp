@@ -1,0 +1,42 @@
+#include "platform/ui/Text.h"
+
+#include "platform/data/Reflect.h"
+
+namespace hh {
+
+void Text::Reflect(Reflector<Text>& r) {
+    r.Base<Graphic>();
+    r.Field("text", &Text::text_);
+    r.Field("fontSize", &Text::fontSize_);
+    r.Field("alignment", &Text::alignment_);
+    r.Field("font", &Text::font_);
+    r.Field("lineSpacing", &Text::lineSpacing_);
+    r.Field("wrap", &Text::wrap_);
+    r.Field("outline", &Text::outline_);
+    r.Field("outlineColor", &Text::outlineColor_);
+    r.Field("outlineWidth", &Text::outlineWidth_);
+}
+
+void Text::AddDrawItems(UiDrawList& out, int clip) {
+    if (text_.empty())
+        return;
+    const ScreenPlacement p = Place();
+    UiText t;
+    t.rect = p.rect;
+    t.text = text_;
+    t.color = color();
+    t.fontSize = static_cast<float>(fontSize_) * p.scale.y;
+    t.align = alignment_;
+    t.font = font_;
+    t.lineSpacing = lineSpacing_;
+    t.wrap = wrap_;
+    t.outline = outline_;
+    t.outlineColor = outlineColor_;
+    t.outlineWidth = outlineWidth_ * p.scale.y;
+    t.clip = clip;
+    out.items.emplace_back(std::move(t));
+}
+
+HH_REGISTER_COMPONENT(Text);
+
+}  // namespace hh
