@@ -58,7 +58,7 @@ template <int N>
 void WriteVector(const glm::vec<N, float>& v, Json& out) {
     out = Json::array();
     for (int i = 0; i < N; ++i)
-        out.push_back(v[i]);
+        out.push_back(v[i] + 0.f);  // no "-0.0" in written data
 }
 
 int HexDigit(char c) {

@@ -1,0 +1,73 @@
+#pragma once
+// The loader's picture of one object tree after prefabs are expanded and overrides applied,
+// before anything exists in the scene. Every value remembers where it was written, so an
+// error can name the file and the JSON path, and "@./" can be resolved against the file it
+// was written in. Internal to the loader.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/data/RecordType.h"
+
+namespace hh {
+
+struct NodeSpec;
+
+// One file instance: the scene file, or one placement of a prefab file.
+struct DataOrigin {
+    std::string file;
+    // " (prefab instance at scenes/game.json: objects[2])" and so on outwards; empty for the
+    // file the load started from.
+    std::string via;
+    // The object "@./" starts from: the root of this prefab placement; null in a scene file,
+    // where "@./" means the scene root.
+    const NodeSpec* anchor = nullptr;
+    // Paths below the anchor ("Lamp/Bulb") with the names this file gave them, taken before
+    // any outer override renames an object, so a rename never breaks a reference inside.
+    std::unordered_map<std::string, const NodeSpec*> paths;
+
+    // "<file>: <path>: <problem><via>".
+    std::string Describe(std::string_view path, std::string_view problem) const {
+        std::string out = file + ": ";
+        if (!path.empty())
+            out += std::string(path) + ": ";
+        return out + std::string(problem) + via;
+    }
+};
+
+struct ValueSpec {
+    const Json* value = nullptr;
+    const DataOrigin* origin = nullptr;
+    std::string path;
+
+    explicit operator bool() const { return value != nullptr; }
+};
+
+struct ComponentSpec {
+    std::string type;
+    ValueSpec typeValue;  // where the type was named
+    ValueSpec enabled;
+    std::vector<std::pair<std::string, ValueSpec>> fields;  // in file order
+};
+
+struct NodeSpec {
+    ValueSpec self;  // the object's own JSON
+    std::string name = "GameObject";
+    ValueSpec active, layer, tag;
+    ValueSpec position, rotation, scale;
+    std::vector<ComponentSpec> components;
+    std::vector<std::unique_ptr<NodeSpec>> children;
+};
+
+// A load error with its finished message; caught by SceneLoader, never thrown past it.
+class SceneLoadError : public std::runtime_error {
+public:
+    explicit SceneLoadError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace hh

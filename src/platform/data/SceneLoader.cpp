@@ -1,0 +1,99 @@
+#include "platform/data/SceneLoader.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "platform/data/ProjectSettings.h"
+#include "platform/data/SceneBuilder.h"
+#include "platform/data/SceneSpecReader.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/Scene.h"
+
+namespace hh {
+namespace {
+
+LoadResult Failure(std::string message) {
+    LoadResult r;
+    r.error = std::move(message);
+    return r;
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(Scene& scene, LoadOptions options)
+    : scene_(scene),
+      assetsRoot_(options.assetsRoot.empty() ? ProjectSettings::DefaultAssetsRoot()
+                                             : std::move(options.assetsRoot)),
+      layerNames_(std::move(options.layerNames)) {}
+
+LoadResult SceneLoader::LoadScene(const std::filesystem::path& file) {
+    std::string name = file.generic_string();
+    std::filesystem::path actual = file;
+    std::error_code ec;
+    if (file.is_relative() && !std::filesystem::exists(file, ec) &&
+        std::filesystem::exists(assetsRoot_ / file, ec))
+        actual = assetsRoot_ / file;
+    std::ifstream in(actual, std::ios::binary);
+    if (!in)
+        return Failure(name + ": cannot open the scene file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadSceneText(text.str(), name);
+}
+
+LoadResult SceneLoader::LoadSceneText(const std::string& text, const std::string& fileName) {
+    return Load([&](SceneSpecReader& reader) { return reader.ReadScene(text, fileName); }, nullptr);
+}
+
+LoadResult SceneLoader::LoadPrefab(const std::string& assetPath, Transform* parent) {
+    return Load(
+        [&](SceneSpecReader& reader) {
+            std::vector<std::unique_ptr<NodeSpec>> trees;
+            trees.push_back(reader.ReadPrefab(assetPath));
+            return trees;
+        },
+        parent);
+}
+
+template <class ReadTrees>
+LoadResult SceneLoader::Load(ReadTrees&& read, Transform* parent) {
+    ProjectSettings settings;
+    if (!layerNames_.empty()) {
+        settings.SetLayerNames(layerNames_);
+    } else {
+        std::string error;
+        std::optional<ProjectSettings> loaded = ProjectSettings::Load(assetsRoot_, error);
+        if (!loaded)
+            return Failure(error);
+        settings = std::move(*loaded);
+    }
+    try {
+        SceneSpecReader reader(assetsRoot_);
+        std::vector<std::unique_ptr<NodeSpec>> trees = read(reader);
+        std::vector<const NodeSpec*> roots;
+        for (const auto& t : trees)
+            roots.push_back(t.get());
+        LoadResult result;
+        result.roots = SceneBuilder(scene_, settings).Build(roots, parent);
+        result.ok = true;
+        return result;
+    } catch (const SceneLoadError& e) {
+        return Failure(e.what());
+    } catch (const std::exception& e) {
+        return Failure(std::string("scene data could not be loaded: ") + e.what());
+    }
+}
+
+GameObject* LoadPrefab(const std::string& assetPath, Transform* parent) {
+    Scene& scene = parent != nullptr ? parent->scene() : Scene::Current();
+    LoadResult result = SceneLoader(scene).LoadPrefab(assetPath, parent);
+    if (!result.ok) {
+        Debug::LogError(result.error);
+        return nullptr;
+    }
+    return result.roots.front();
+}
+
+}  // namespace hh

@@ -1,0 +1,322 @@
+#include "platform/data/SceneSpecReader.h"
+
+// Overrides on a prefab placement, {"prefab": "prefabs/x.json", "override": {...}}:
+// - "name", "active", "layer", "tag" replace the placement root's values;
+// - "transform" replaces the keys it names ("position", "rotation", "scale");
+// - "components" is a list of entries with a "type": the n-th entry of a type merges into the
+//   n-th component of that type on the root, key by key (a field's whole value is replaced);
+//   an entry without such a component adds one;
+// - "children" maps a name path below the root ("Body/Hat") to an override for that object,
+//   with the same rules.
+// The tree is expanded first, so an override reaches into nested prefabs by name.
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace hh {
+namespace {
+
+constexpr const char* kObjectKeys =
+    "name, active, layer, tag, transform, components, children; or prefab with override";
+
+[[noreturn]] void Fail(const DataOrigin& origin, const std::string& path,
+                       const std::string& problem) {
+    throw SceneLoadError(origin.Describe(path, problem));
+}
+
+std::string Key(const std::string& path, std::string_view key) {
+    return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+std::string Index(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+const Json& ExpectList(const Json& in, const DataOrigin& origin, const std::string& path) {
+    if (!in.is_array())
+        Fail(origin, path, "expected a list");
+    return in;
+}
+
+// Strips nlohmann's "[json.exception.parse_error.101] " prefix; keeps line and column.
+std::string ParseProblem(const std::string& what) {
+    size_t close = what.find("] ");
+    return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+void IndexPaths(DataOrigin& origin, const NodeSpec& node, const std::string& prefix) {
+    for (const auto& child : node.children) {
+        std::string path = prefix.empty() ? child->name : prefix + "/" + child->name;
+        origin.paths.emplace(path, child.get());  // the first of equal names wins, as in Find
+        IndexPaths(origin, *child, path);
+    }
+}
+
+NodeSpec* FindByNamePath(NodeSpec& node, std::string_view path) {
+    NodeSpec* at = &node;
+    while (!path.empty() && at != nullptr) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        NodeSpec* next = nullptr;
+        for (auto& child : at->children) {
+            if (child->name == name) {
+                next = child.get();
+                break;
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
+}  // namespace
+
+SceneSpecReader::SceneSpecReader(std::filesystem::path assetsRoot)
+    : assetsRoot_(std::move(assetsRoot)) {}
+
+SceneSpecReader::~SceneSpecReader() = default;
+
+std::vector<std::unique_ptr<NodeSpec>> SceneSpecReader::ReadScene(const std::string& text,
+                                                                  const std::string& fileName) {
+    DataOrigin& origin = origins_.emplace_back();
+    origin.file = fileName;
+    const Json& doc = Parse(text, fileName);
+    if (!doc.is_object())
+        Fail(origin, "", "a scene file is an object {\"objects\": [...]}");
+    std::vector<std::unique_ptr<NodeSpec>> roots;
+    for (const auto& [key, value] : doc.items()) {
+        if (key != "objects")
+            Fail(origin, key, "unknown key '" + key + "' (a scene file has \"objects\")");
+        ExpectList(value, origin, key);
+        for (size_t i = 0; i < value.size(); ++i)
+            roots.push_back(ReadObject(value[i], origin, Index(key, i)));
+    }
+    return roots;
+}
+
+std::unique_ptr<NodeSpec> SceneSpecReader::ReadPrefab(const std::string& assetPath) {
+    return PlacePrefab(assetPath, nullptr, "");
+}
+
+const Json& SceneSpecReader::Parse(const std::string& text, const std::string& fileName) {
+    try {
+        documents_.push_back(std::make_unique<Json>(Json::parse(text)));
+    } catch (const Json::parse_error& e) {
+        throw SceneLoadError(fileName + ": " + ParseProblem(e.what()));
+    }
+    return *documents_.back();
+}
+
+const Json& SceneSpecReader::LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
+                                            const std::string& fromPath) {
+    auto cached = prefabFiles_.find(assetPath);
+    if (cached != prefabFiles_.end())
+        return *cached->second;
+    std::filesystem::path file = assetsRoot_ / assetPath;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::string problem =
+            "cannot open the prefab file '" + assetPath + "' (looked for " + file.string() + ")";
+        if (from == nullptr)
+            throw SceneLoadError(assetPath + ": " + problem);
+        Fail(*from, fromPath, problem);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json& doc = Parse(text.str(), assetPath);
+    prefabFiles_.emplace(assetPath, &doc);
+    return doc;
+}
+
+std::unique_ptr<NodeSpec> SceneSpecReader::PlacePrefab(const std::string& assetPath,
+                                                       const DataOrigin* from,
+                                                       const std::string& entryPath) {
+    std::string prefabKey = Key(entryPath, "prefab");
+    for (const std::string& open : placing_) {
+        if (open != assetPath)
+            continue;
+        std::string chain;
+        for (const std::string& p : placing_)
+            chain += p + " -> ";
+        Fail(*from, prefabKey, "prefab cycle: " + chain + assetPath);
+    }
+    const Json& doc = LoadPrefabFile(assetPath, from, prefabKey);
+
+    DataOrigin& origin = origins_.emplace_back();
+    origin.file = assetPath;
+    if (from != nullptr)
+        origin.via = " (prefab placed at " + from->file + ": " + entryPath + ")" + from->via;
+
+    placing_.push_back(assetPath);
+    std::unique_ptr<NodeSpec> root = ReadObject(doc, origin, "");
+    placing_.pop_back();
+    if (!doc.contains("name") && !doc.contains("prefab"))
+        root->name = std::filesystem::path(assetPath).stem().string();
+    origin.anchor = root.get();
+    IndexPaths(origin, *root, "");
+    return root;
+}
+
+std::unique_ptr<NodeSpec> SceneSpecReader::ReadObject(const Json& in, const DataOrigin& origin,
+                                                      const std::string& path) {
+    if (!in.is_object())
+        Fail(origin, path, "expected an object");
+    if (in.contains("prefab"))
+        return ReadPlacement(in, origin, path);
+    auto node = std::make_unique<NodeSpec>();
+    node->self = {&in, &origin, path};
+    for (const auto& [key, value] : in.items()) {
+        std::string at = Key(path, key);
+        if (key == "components") {
+            ExpectList(value, origin, at);
+            for (size_t i = 0; i < value.size(); ++i)
+                node->components.push_back(ReadComponent(value[i], origin, Index(at, i)));
+        } else if (key == "children") {
+            ExpectList(value, origin, at);
+            for (size_t i = 0; i < value.size(); ++i)
+                node->children.push_back(ReadObject(value[i], origin, Index(at, i)));
+        } else {
+            SetObjectKey(*node, key, value, origin, at);
+        }
+    }
+    return node;
+}
+
+std::unique_ptr<NodeSpec> SceneSpecReader::ReadPlacement(const Json& in, const DataOrigin& origin,
+                                                         const std::string& path) {
+    for (const auto& [key, value] : in.items()) {
+        if (key != "prefab" && key != "override")
+            Fail(origin, Key(path, key),
+                 "a prefab placement has only \"prefab\" and \"override\"; put '" + key +
+                     "' into \"override\"");
+    }
+    const Json& file = in.at("prefab");
+    if (!file.is_string())
+        Fail(origin, Key(path, "prefab"), "expected a prefab file path");
+    std::unique_ptr<NodeSpec> node = PlacePrefab(file.get<std::string>(), &origin, path);
+    if (auto o = in.find("override"); o != in.end())
+        ApplyOverride(*node, *o, origin, Key(path, "override"));
+    return node;
+}
+
+void SceneSpecReader::SetObjectKey(NodeSpec& node, const std::string& key, const Json& value,
+                                   const DataOrigin& origin, const std::string& path) {
+    ValueSpec spec{&value, &origin, path};
+    if (key == "name") {
+        if (!value.is_string())
+            Fail(origin, path, "expected the object's name as a string");
+        node.name = value.get<std::string>();
+    } else if (key == "active") {
+        node.active = spec;
+    } else if (key == "layer") {
+        node.layer = spec;
+    } else if (key == "tag") {
+        node.tag = spec;
+    } else if (key == "transform") {
+        ReadTransform(node, value, origin, path);
+    } else {
+        Fail(origin, path, "unknown key '" + key + "' (object keys: " + kObjectKeys + ")");
+    }
+}
+
+void SceneSpecReader::ReadTransform(NodeSpec& node, const Json& in, const DataOrigin& origin,
+                                    const std::string& path) {
+    if (!in.is_object())
+        Fail(origin, path, "expected an object with position, rotation and scale");
+    for (const auto& [key, value] : in.items()) {
+        ValueSpec spec{&value, &origin, Key(path, key)};
+        if (key == "position")
+            node.position = spec;
+        else if (key == "rotation")
+            node.rotation = spec;
+        else if (key == "scale")
+            node.scale = spec;
+        else
+            Fail(origin, spec.path,
+                 "unknown key '" + key + "' (transform keys: position, rotation, scale)");
+    }
+}
+
+ComponentSpec SceneSpecReader::ReadComponent(const Json& in, const DataOrigin& origin,
+                                             const std::string& path) {
+    if (!in.is_object())
+        Fail(origin, path, "expected a component object with a \"type\"");
+    auto type = in.find("type");
+    if (type == in.end() || !type->is_string())
+        Fail(origin, Key(path, "type"), "expected the component's type name as a string");
+    ComponentSpec spec;
+    spec.type = type->get<std::string>();
+    spec.typeValue = {&*type, &origin, Key(path, "type")};
+    for (const auto& [key, value] : in.items()) {
+        ValueSpec v{&value, &origin, Key(path, key)};
+        if (key == "enabled")
+            spec.enabled = v;
+        else if (key != "type")
+            spec.fields.emplace_back(key, v);
+    }
+    return spec;
+}
+
+void SceneSpecReader::ApplyOverride(NodeSpec& node, const Json& in, const DataOrigin& origin,
+                                    const std::string& path) {
+    if (!in.is_object())
+        Fail(origin, path, "expected an override object");
+    for (const auto& [key, value] : in.items()) {
+        std::string at = Key(path, key);
+        if (key == "components")
+            MergeComponents(node, value, origin, at);
+        else if (key == "children")
+            OverrideChildren(node, value, origin, at);
+        else
+            SetObjectKey(node, key, value, origin, at);
+    }
+}
+
+void SceneSpecReader::MergeComponents(NodeSpec& node, const Json& in, const DataOrigin& origin,
+                                      const std::string& path) {
+    ExpectList(in, origin, path);
+    std::map<std::string, size_t> seen;  // entries of each type merged so far
+    for (size_t i = 0; i < in.size(); ++i) {
+        ComponentSpec entry = ReadComponent(in[i], origin, Index(path, i));
+        size_t wanted = seen[entry.type]++;
+        ComponentSpec* target = nullptr;
+        for (ComponentSpec& c : node.components) {
+            if (c.type == entry.type && wanted-- == 0) {
+                target = &c;
+                break;
+            }
+        }
+        if (target == nullptr) {
+            node.components.push_back(std::move(entry));
+            continue;
+        }
+        if (entry.enabled)
+            target->enabled = entry.enabled;
+        for (auto& [key, value] : entry.fields) {
+            auto same = [&](const auto& f) { return f.first == key; };
+            auto it = std::find_if(target->fields.begin(), target->fields.end(), same);
+            if (it != target->fields.end())
+                it->second = value;
+            else
+                target->fields.emplace_back(key, value);
+        }
+    }
+}
+
+void SceneSpecReader::OverrideChildren(NodeSpec& node, const Json& in, const DataOrigin& origin,
+                                       const std::string& path) {
+    if (!in.is_object())
+        Fail(origin, path, "expected an object of child name paths, {\"Body/Hat\": {...}}");
+    for (const auto& [childPath, value] : in.items()) {
+        std::string at = path + "[\"" + childPath + "\"]";
+        NodeSpec* child = FindByNamePath(node, childPath);
+        if (child == nullptr || child == &node)
+            Fail(origin, at, "no object '" + childPath + "' below '" + node.name + "'");
+        ApplyOverride(*child, value, origin, at);
+    }
+}
+
+}  // namespace hh
