@@ -41,6 +41,22 @@ private:
     std::vector<std::string>* log_;
 };
 
+// Like PointerRecorder but without drag handlers, as a button or a toggle.
+class ClickRecorder : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
+public:
+    explicit ClickRecorder(std::vector<std::string>* log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override { Add("down"); }
+    void OnPointerUp(PointerEventData&) override { Add("up"); }
+    void OnPointerClick(PointerEventData&) override { Add("click"); }
+
+private:
+    void Add(const char* what) { log_->push_back(name() + ":" + what); }
+    std::vector<std::string>* log_;
+};
+
 class UiTestScene : public ::testing::Test {
 protected:
     UiTestScene() {
