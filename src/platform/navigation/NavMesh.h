@@ -1,0 +1,70 @@
+#pragma once
+// NavMesh: the scene's navigation mesh and the service that moves its agents.
+//
+// Build(scene) makes the mesh from every NavMeshSource and OffMeshLink in the scene, active or
+// not (rooms that are hidden now are walked later), for the agent size of the settings. The
+// app builds once after loading the scene; building again replaces the mesh and puts every
+// enabled agent back onto the new one, without its path.
+//
+// Agents move once per frame after Update and the timed sequences (the Tweens phase), so a
+// destination set in Update, FixedUpdate or a sequence is planned and walked in the same
+// frame; path state read in the next frame's Update reflects that move.
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/navigation/NavMeshSettings.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace hh {
+
+class NavMeshAgent;
+class NavMeshWorld;
+class Scene;
+
+class NavMesh : public SceneSystem {
+public:
+    explicit NavMesh(Scene& scene);
+    ~NavMesh() override;
+
+    // Builds (or rebuilds) the mesh of scene, creating its NavMesh on first use. The
+    // settings are the project's unless SetSettings was called first.
+    static NavMesh& Build(Scene& scene);
+    void Rebuild();
+    bool isBuilt() const { return world_ != nullptr; }
+
+    // Used instead of the project's settings from the next build on.
+    void SetSettings(const NavMeshSettings& settings);
+    const NavMeshSettings& settings() const { return settings_; }
+
+    // The point on the mesh nearest to point, if one lies within maxDistance (world units).
+    std::optional<glm::vec3> Sample(glm::vec3 point, float maxDistance) const;
+    // Sample on the current scene's mesh; none when there is no scene or no mesh.
+    static std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance);
+
+    // The corners of the shortest path between the mesh points nearest to from and to,
+    // from first to last; false when there is none. Off-mesh links are part of the path.
+    bool CalculatePath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& corners) const;
+
+    int tileCount() const;
+    int polygonCount() const;
+
+    // Engine-facing: agents join while enabled; the world is null until built.
+    void AddAgent(NavMeshAgent& agent);
+    void RemoveAgent(NavMeshAgent& agent);
+    NavMeshWorld* world() const { return world_.get(); }
+
+    void OnPhase(FramePhase phase, Scene& scene) override;
+    void OnComponentDestroyed(Component& component) override;
+
+private:
+    Scene& scene_;
+    NavMeshSettings settings_;
+    bool customSettings_ = false;
+    std::unique_ptr<NavMeshWorld> world_;
+    std::vector<NavMeshAgent*> agents_;
+};
+
+}  // namespace hh

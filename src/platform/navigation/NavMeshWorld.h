@@ -1,0 +1,95 @@
+#pragma once
+// The Detour side of a built navigation mesh: its tiles, the query object, the off-mesh links
+// it carries and scratch buffers for agent updates. Private to navigation; main thread only.
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/navigation/NavMeshSettings.h"
+#include "platform/navigation/TileMesh.h"
+#include "platform/scene/Ref.h"
+
+namespace hh {
+
+class OffMeshLink;
+class Scene;
+
+class NavMeshWorld {
+public:
+    static constexpr int kMaxPath = 256;    // polygons in one path
+    static constexpr int kMaxCorners = 32;  // corners looked at per agent update
+    struct Scratch {
+        dtPolyRef path[kMaxPath];
+        float corners[kMaxCorners * 3];
+        unsigned char cornerFlags[kMaxCorners];
+        dtPolyRef cornerPolys[kMaxCorners];
+    };
+
+    // Null when the scene has nothing to walk on.
+    static std::unique_ptr<NavMeshWorld> Build(const Scene& scene, const NavMeshSettings& settings);
+    ~NavMeshWorld();
+
+    // Detour takes the query by non-const pointer in corridor moves.
+    dtNavMeshQuery& query() const { return *query_; }
+    const dtQueryFilter& filter() const { return filter_; }
+    const NavMeshSettings& settings() const { return settings_; }
+    Scratch& scratch() const { return scratch_; }
+
+    // The polygon and point nearest to point inside the box of these half sizes.
+    bool FindNearest(glm::vec3 point, glm::vec3 halfExtents, dtPolyRef& ref,
+                     glm::vec3& nearest) const;
+    std::optional<glm::vec3> Sample(glm::vec3 point, float maxDistance) const;
+    // Corners of the shortest path between the mesh points nearest from and to.
+    bool FindPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& corners) const;
+
+    // Follows moved link ends (rebuilding their tiles) and links turned on or off.
+    void SyncLinks();
+    // Changes whenever a tile was rebuilt; paths planned before then are planned again.
+    unsigned generation() const { return generation_; }
+    OffMeshLink* LinkOf(dtPolyRef connection) const;
+
+    int tileCount() const;
+    int polygonCount() const;
+
+private:
+    struct LinkRecord {
+        Ref<OffMeshLink> link;
+        glm::vec3 rawStart{0.f}, rawEnd{0.f};  // transform positions last snapped
+        TileConnection connection{};
+        int tile = -1;  // index into tiles_, -1 when the start is off the mesh
+        dtPolyRef ref = 0;
+        unsigned short flags = 0;  // last flags given to the connection polygon
+    };
+    struct MeshDeleter {
+        void operator()(dtNavMesh* p) const;
+    };
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* p) const;
+    };
+
+    explicit NavMeshWorld(const NavMeshSettings& settings);
+    bool BuildTiles(const Scene& scene);
+    bool InitDetour();
+    void AddLinks(const Scene& scene);
+    void Snap(LinkRecord& record);
+    bool RebuildTile(int tile);
+    void RefreshConnectionRefs(int tile);
+    int TileIndexAt(glm::vec3 point) const;
+
+    NavMeshSettings settings_;
+    TileGrid grid_;
+    std::vector<std::unique_ptr<TileMesh>> tiles_;  // tz * tilesX + tx; null where empty
+    std::unique_ptr<dtNavMesh, MeshDeleter> nav_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    dtQueryFilter filter_;
+    std::vector<LinkRecord> links_;
+    std::vector<int> dirtyTiles_;
+    unsigned generation_ = 0;
+    mutable Scratch scratch_;
+};
+
+}  // namespace hh
