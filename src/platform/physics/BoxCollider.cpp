@@ -2,6 +2,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(BoxCollider);
+
 void BoxCollider::SetCenter(glm::vec3 center) {
     center_ = center;
     ShapeChanged();

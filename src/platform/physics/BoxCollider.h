@@ -16,6 +16,12 @@ public:
 
     ColliderShape Shape() const override;
 
+    static void Reflect(Reflector<BoxCollider>& r) {
+        r.Base<Collider>();
+        r.Field("center", &BoxCollider::center_);
+        r.Field("size", &BoxCollider::size_);
+    }
+
 private:
     glm::vec3 center_{0.f};
     glm::vec3 size_{1.f};

@@ -11,8 +11,8 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
         return false;
     const PhysicsActor& x = ActorOf(*static_cast<btCollisionObject*>(a->m_clientObject));
     const PhysicsActor& y = ActorOf(*static_cast<btCollisionObject*>(b->m_clientObject));
-    if (x.trigger() && y.trigger())
-        return false;  // triggers do not report each other
+    if ((x.trigger() && y.trigger()) || x.owner() == y.owner())
+        return false;  // triggers do not report each other, nor an object's own colliders
     // Two bodies that only follow their transforms never push each other.
     return x.trigger() || y.trigger() || x.dynamic() || y.dynamic();
 }

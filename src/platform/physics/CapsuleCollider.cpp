@@ -4,6 +4,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(CapsuleCollider);
+
 void CapsuleCollider::SetCenter(glm::vec3 center) {
     center_ = center;
     ShapeChanged();

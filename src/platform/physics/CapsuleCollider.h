@@ -23,6 +23,14 @@ public:
 
     ColliderShape Shape() const override;
 
+    static void Reflect(Reflector<CapsuleCollider>& r) {
+        r.Base<Collider>();
+        r.Field("center", &CapsuleCollider::center_);
+        r.Field("radius", &CapsuleCollider::radius_);
+        r.Field("height", &CapsuleCollider::height_);
+        r.Field("direction", &CapsuleCollider::direction_);
+    }
+
 private:
     glm::vec3 center_{0.f};
     float radius_ = 0.5f;

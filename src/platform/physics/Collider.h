@@ -5,8 +5,9 @@
 //
 // A trigger collider does not push anything; it reports colliders that enter and leave it
 // to the components of its own object (OnTriggerEnter / OnTriggerExit) in the fixed step.
-// Two triggers do not report each other.
+// Two triggers do not report each other, nor do colliders of the same object.
 
+#include "platform/data/Reflect.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
 
@@ -25,6 +26,8 @@ public:
 
     // Engine-facing: the shape to build, in local units.
     virtual ColliderShape Shape() const = 0;
+
+    static void Reflect(Reflector<Collider>& r) { r.Field("isTrigger", &Collider::isTrigger_); }
 
 protected:
     void OnEnable() override;

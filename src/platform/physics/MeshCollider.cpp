@@ -3,6 +3,9 @@
 #include <utility>
 
 namespace hh {
+
+HH_REGISTER_COMPONENT(MeshCollider);
+
 namespace {
 
 MeshCollider::MeshSource& Source() {

@@ -28,6 +28,12 @@ public:
 
     ColliderShape Shape() const override;
 
+    // The triangles come from the mesh source (the object's mesh filter), not scene data.
+    static void Reflect(Reflector<MeshCollider>& r) {
+        r.Base<Collider>();
+        r.Field("convex", &MeshCollider::convex_);
+    }
+
 protected:
     void OnEnable() override;
 

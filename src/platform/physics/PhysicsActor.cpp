@@ -3,6 +3,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
 
 namespace hh {
 namespace {
@@ -28,6 +29,7 @@ std::unique_ptr<PhysicsActor> PhysicsActor::MakeFollower(ActorPart part, const W
     if (built == nullptr)
         return nullptr;
     actor->parts_.push_back(part);
+    actor->owner_ = &part.collider->gameObject();
     actor->offset_ = shape.center * pose.scale;
     actor->trigger_ = part.collider->isTrigger();
     actor->layer_ = layer;
@@ -46,6 +48,7 @@ std::unique_ptr<PhysicsActor> PhysicsActor::MakeBody(Rigidbody& body,
                                                      const WorldPose& pose, int layer) {
     std::unique_ptr<PhysicsActor> actor(new PhysicsActor());
     actor->rigidbody_ = &body;
+    actor->owner_ = &body.gameObject();
     actor->layer_ = layer;
     actor->dynamic_ = !body.isKinematic();
     actor->compound_ = true;

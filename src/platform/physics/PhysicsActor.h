@@ -18,6 +18,7 @@
 namespace hh {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // A collider and the id that trigger pairs know it by.
@@ -47,6 +48,7 @@ public:
     int filterGroup() const;
     int filterMask() const;
     Rigidbody* rigidbody() const { return rigidbody_; }
+    const GameObject* owner() const { return owner_; }
     const std::vector<ActorPart>& parts() const { return parts_; }
 
     // The collider behind a hit or a contact; index is the shape index Bullet reports
@@ -67,6 +69,7 @@ private:
     std::vector<ActorPart> parts_;
     glm::vec3 offset_{0.f};  // follower: the scaled collider center, in object space
     Rigidbody* rigidbody_ = nullptr;
+    const GameObject* owner_ = nullptr;
     bool trigger_ = false;
     bool dynamic_ = false;
     bool compound_ = false;

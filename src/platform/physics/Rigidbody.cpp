@@ -5,6 +5,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(Rigidbody);
+
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic)
         return;

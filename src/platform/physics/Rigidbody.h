@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 
 namespace hh {
@@ -46,6 +47,14 @@ public:
     // world (inactive object or disabled body).
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;
+
+    static void Reflect(Reflector<Rigidbody>& r) {
+        r.Field("isKinematic", &Rigidbody::isKinematic_);
+        r.Field("useGravity", &Rigidbody::useGravity_);
+        r.Field("mass", &Rigidbody::mass_);
+        r.Field("drag", &Rigidbody::drag_);
+        r.Field("angularDrag", &Rigidbody::angularDrag_);
+    }
 
 protected:
     void OnEnable() override;

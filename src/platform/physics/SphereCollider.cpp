@@ -2,6 +2,8 @@
 
 namespace hh {
 
+HH_REGISTER_COMPONENT(SphereCollider);
+
 void SphereCollider::SetCenter(glm::vec3 center) {
     center_ = center;
     ShapeChanged();

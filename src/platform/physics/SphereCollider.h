@@ -16,6 +16,12 @@ public:
 
     ColliderShape Shape() const override;
 
+    static void Reflect(Reflector<SphereCollider>& r) {
+        r.Base<Collider>();
+        r.Field("center", &SphereCollider::center_);
+        r.Field("radius", &SphereCollider::radius_);
+    }
+
 private:
     glm::vec3 center_{0.f};
     float radius_ = 0.5f;
