@@ -46,32 +46,13 @@ void Animator::OnDisable() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
-    bound_.clear();
-    restPose_.clear();
+    pose_.Unbind();
     Rebind();
     Restart();
 }
 
 void Animator::Rebind() {
-    size_t count = controller_ ? controller_->channels.size() : 0;
-    bound_.resize(count);
-    restPose_.resize(count);
-    pose_.resize(count);
-    layerPose_.resize(count);
-    layerSet_.resize(count);
-    for (size_t ch = 0; ch < count; ++ch) {
-        if (bound_[ch].IsAlive())
-            continue;
-        const AnimationChannel& channel = controller_->channels[ch];
-        Transform* part = channel.path.empty() ? &transform() : transform().Find(channel.path);
-        if (part == nullptr)
-            continue;  // models without that part simply do not move it
-        bound_[ch] = part;
-        ChannelValue& rest = restPose_[ch];
-        rest.rotation = part->localRotation();
-        rest.vector = channel.property == AnimatedProperty::Scale ? part->localScale()
-                                                                  : part->localPosition();
-    }
+    pose_.Bind(controller_.get(), transform());
 }
 
 void Animator::Restart() {
@@ -221,24 +202,16 @@ bool Animator::IsInTransition(int layer) const {
 void Animator::Tick(float dt) {
     if (!controller_)
         return;
-    std::copy(restPose_.begin(), restPose_.end(), pose_.begin());
+    pose_.BeginFrame();
     for (int i = 0; i < layerCount(); ++i) {
         float weight = i == 0 ? 1.f : layers_[static_cast<size_t>(i)].weight;
         StepLayer(i, std::max(0.0, static_cast<double>(dt) * speed_), weight > 0.f);
         if (weight <= 0.f)
             continue;
         SamplePose(i);
-        for (size_t ch = 0; ch < pose_.size(); ++ch) {
-            if (!layerSet_[ch])
-                continue;
-            if (controller_->channels[ch].property == AnimatedProperty::Rotation)
-                pose_[ch].rotation =
-                    MathUtil::Slerp(pose_[ch].rotation, layerPose_[ch].rotation, weight);
-            else
-                pose_[ch].vector = MathUtil::Lerp(pose_[ch].vector, layerPose_[ch].vector, weight);
-        }
+        pose_.EndLayer(weight);
     }
-    WritePose();
+    pose_.Write();
     DispatchEvents();
 }
 
@@ -352,50 +325,12 @@ void Animator::Enter(int index, const StateTransition& transition, bool fireEven
 void Animator::SamplePose(int index) {
     const LayerRun& run = layers_[static_cast<size_t>(index)];
     const AnimatorLayer& layer = controller_->layers[static_cast<size_t>(index)];
-    std::fill(layerSet_.begin(), layerSet_.end(), 0);
-    SampleState(layer.states[static_cast<size_t>(run.current.state)], run.current, 1.f);
+    pose_.BeginLayer();
+    pose_.SampleState(layer.states[static_cast<size_t>(run.current.state)], run.current.time, 1.f);
     if (run.next.state >= 0) {
-        float w = static_cast<float>(run.fadeElapsed / run.fadeDuration);
-        SampleState(layer.states[static_cast<size_t>(run.next.state)], run.next,
-                    MathUtil::Clamp01(w));
-    }
-}
-
-void Animator::SampleState(const AnimatorState& state, const Playhead& head, float weight) {
-    if (!state.clip)
-        return;
-    float t = state.clip->WrapTime(head.time);
-    for (size_t i = 0; i < state.clip->curves.size(); ++i) {
-        const AnimationCurve& curve = state.clip->curves[i];
-        auto ch = static_cast<size_t>(state.curveChannels[i]);
-        glm::vec3 value = curve.Evaluate(t);
-        const ChannelValue& base = layerSet_[ch] ? layerPose_[ch] : restPose_[ch];
-        ChannelValue mixed = base;
-        if (curve.property == AnimatedProperty::Rotation)
-            mixed.rotation = MathUtil::Slerp(base.rotation, MathUtil::Euler(value), weight);
-        else
-            mixed.vector = MathUtil::Lerp(base.vector, value, weight);
-        layerPose_[ch] = mixed;
-        layerSet_[ch] = 1;
-    }
-}
-
-void Animator::WritePose() {
-    for (size_t ch = 0; ch < bound_.size(); ++ch) {
-        Transform* part = bound_[ch].TryGet();
-        if (part == nullptr)
-            continue;
-        switch (controller_->channels[ch].property) {
-            case AnimatedProperty::Position:
-                part->SetLocalPosition(pose_[ch].vector);
-                break;
-            case AnimatedProperty::Rotation:
-                part->SetLocalRotation(pose_[ch].rotation);
-                break;
-            case AnimatedProperty::Scale:
-                part->SetLocalScale(pose_[ch].vector);
-                break;
-        }
+        auto w = static_cast<float>(run.fadeElapsed / run.fadeDuration);
+        pose_.SampleState(layer.states[static_cast<size_t>(run.next.state)], run.next.time,
+                          MathUtil::Clamp01(w));
     }
 }
 

@@ -15,17 +15,14 @@
 // receivers are logged once per animator and name; a bad layer index throws
 // std::out_of_range.
 
-#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorPose.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -83,10 +80,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct ChannelValue {
-        glm::vec3 vector{0.f};
-        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
-    };
     struct Playhead {
         int state = -1;
         double time = 0.0;      // seconds in the state, at speed
@@ -118,8 +111,6 @@ private:
     bool Passes(const StateTransition& t, const AnimatorState& from, const Playhead& head) const;
     void ConsumeTriggers(const StateTransition& t);
     void SamplePose(int index);
-    void SampleState(const AnimatorState& state, const Playhead& head, float weight);
-    void WritePose();
     void DispatchEvents();
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -127,11 +118,8 @@ private:
     float speed_ = 1.f;
     std::vector<float> parameters_;
     std::vector<LayerRun> layers_;
-    std::vector<Ref<Transform>> bound_;  // per channel
-    std::vector<ChannelValue> restPose_;
+    AnimatorPose pose_;
     // Per-frame scratch, kept to avoid allocating every frame.
-    std::vector<ChannelValue> pose_, layerPose_;
-    std::vector<std::uint8_t> layerSet_;
     std::vector<const AnimationEvent*> passed_;
     std::vector<FiredEvent> fired_;
     std::vector<Component*> receivers_;
