@@ -21,6 +21,8 @@ constexpr float kMinTurnSpeed = 1e-3f;
 
 }  // namespace
 
+HH_REGISTER_COMPONENT(NavMeshAgent);
+
 NavMeshAgent::NavMeshAgent() : motion_(std::make_unique<AgentMotion>()) {}
 
 NavMeshAgent::~NavMeshAgent() = default;

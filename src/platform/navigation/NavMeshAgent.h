@@ -20,6 +20,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
+#include "platform/data/Reflect.h"
 #include "platform/navigation/OffMeshLinkData.h"
 #include "platform/scene/Component.h"
 
@@ -68,6 +69,17 @@ public:
     // Puts a waiting agent at the link's far end; it then follows its path from there.
     // Nothing happens when the agent is on no link.
     void CompleteOffMeshLink();
+
+    static void Reflect(Reflector<NavMeshAgent>& r) {
+        r.Field("speed", &NavMeshAgent::speed);
+        r.Field("acceleration", &NavMeshAgent::acceleration);
+        r.Field("angularSpeed", &NavMeshAgent::angularSpeed);
+        r.Field("stoppingDistance", &NavMeshAgent::stoppingDistance);
+        r.Field("baseOffset", &NavMeshAgent::baseOffset);
+        r.Field("autoTraverseOffMeshLink", &NavMeshAgent::autoTraverseOffMeshLink);
+        r.Field("updateRotation", &NavMeshAgent::updateRotation);
+        r.Method("ResetPath", &NavMeshAgent::ResetPath);
+    }
 
     // Engine-facing: the NavMesh moves its agents with these.
     void Tick(NavMeshWorld& world, float dt);

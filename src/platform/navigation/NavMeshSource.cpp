@@ -27,6 +27,8 @@ void AddOutward(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 inside, bool wa
 
 }  // namespace
 
+HH_REGISTER_COMPONENT(NavMeshSource);
+
 void NavMeshSource::AppendTriangles(std::vector<glm::vec3>& corners,
                                     std::vector<bool>& walkable) const {
     if (shape == NavMeshSourceShape::Box)

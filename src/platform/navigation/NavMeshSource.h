@@ -11,12 +11,17 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 
 namespace hh {
 
 enum class NavMeshSourceKind { Walkable, Obstacle };
 enum class NavMeshSourceShape { Box, Mesh };
+HH_ENUM_NAMES(NavMeshSourceKind, {{NavMeshSourceKind::Walkable, "Walkable"},
+                                  {NavMeshSourceKind::Obstacle, "Obstacle"}});
+HH_ENUM_NAMES(NavMeshSourceShape,
+              {{NavMeshSourceShape::Box, "Box"}, {NavMeshSourceShape::Mesh, "Mesh"}});
 
 class NavMeshSource : public Component {
 public:
@@ -30,6 +35,15 @@ public:
     // Appends this source's world-space triangles. Each triangle gets one flag: true when an
     // agent may stand on it (walkable source), false for parts that only block.
     void AppendTriangles(std::vector<glm::vec3>& corners, std::vector<bool>& walkable) const;
+
+    static void Reflect(Reflector<NavMeshSource>& r) {
+        r.Field("kind", &NavMeshSource::kind);
+        r.Field("shape", &NavMeshSource::shape);
+        r.Field("center", &NavMeshSource::center);
+        r.Field("size", &NavMeshSource::size);
+        r.Field("vertices", &NavMeshSource::vertices);
+        r.Field("indices", &NavMeshSource::indices);
+    }
 
 private:
     void AppendBox(std::vector<glm::vec3>& corners, std::vector<bool>& walkable) const;

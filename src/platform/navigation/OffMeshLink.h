@@ -8,18 +8,24 @@
 // inactive object, or a disabled one, is left out of paths until it is active again. Links
 // are collected by NavMesh::Build; links added later need a new build.
 
+#include "platform/data/Reflect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 
 namespace hh {
-
-class Transform;
 
 class OffMeshLink : public Component {
 public:
     Ref<Transform> startTransform;
     Ref<Transform> endTransform;
     bool biDirectional = false;
+
+    static void Reflect(Reflector<OffMeshLink>& r) {
+        r.Field("startTransform", &OffMeshLink::startTransform);
+        r.Field("endTransform", &OffMeshLink::endTransform);
+        r.Field("biDirectional", &OffMeshLink::biDirectional);
+    }
 };
 
 }  // namespace hh

@@ -1,0 +1,7 @@
+#include "platform/navigation/OffMeshLink.h"
+
+namespace hh {
+
+HH_REGISTER_COMPONENT(OffMeshLink);
+
+}  // namespace hh
