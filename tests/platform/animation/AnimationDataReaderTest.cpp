@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/log/LogCapture.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
@@ -74,11 +75,14 @@ TEST(AnimationDataReaderTest, AssetsLoadThroughResourcesAndABrokenFileLeavesTheA
     EXPECT_EQ(waver->layers[0].states[0].clip->name, "Wave");
     EXPECT_TRUE(waver->layers[0].states[0].clip->loop);
 
+    // Scene data names the controller asset; the animator loads it when it wakes.
     Scene scene;
-    GameObject& o = scene.CreateInactiveObject("Flag");
-    auto& animator = o.AddComponent<Animator>();
-    animator.SetController(waver);
-    o.SetActive(true);
+    LoadResult r = SceneLoader(scene).LoadSceneText(R"({"objects": [{"name": "Flag",
+        "components": [{"type": "Animator", "controller": "Animation/Waver"}]}]})",
+                                                    "flag.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    GameObject& o = *scene.FindByPath("Flag");
+    EXPECT_EQ(o.GetComponent<Animator>()->controller(), waver.get());
     for (int i = 0; i < 30; ++i)
         scene.Frame(1.0 / 60);
     EXPECT_NEAR(o.transform().localPosition().y, 0.5f, 1e-3f);
