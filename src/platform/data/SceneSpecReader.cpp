@@ -148,7 +148,8 @@ std::unique_ptr<NodeSpec> SceneSpecReader::PlacePrefab(const std::string& assetP
     DataOrigin& origin = origins_.emplace_back();
     origin.file = assetPath;
     if (from != nullptr)
-        origin.via = " (prefab placed at " + from->file + ": " + entryPath + ")" + from->via;
+        origin.via = " (prefab placed at " + from->file +
+                     (entryPath.empty() ? "" : ": " + entryPath) + ")" + from->via;
 
     placing_.push_back(assetPath);
     std::unique_ptr<NodeSpec> root = ReadObject(doc, origin, "");

@@ -114,6 +114,9 @@ struct WrongKindCase {
     const char* path;
     const char* problem;
 };
+void PrintTo(const WrongKindCase& c, std::ostream* os) {
+    *os << c.field << ": " << c.json;
+}
 
 class FieldKindErrors : public testing::TestWithParam<WrongKindCase> {};
 
@@ -154,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongKindCase{"m_Route", R"({"points": [{}, {"wait": "long"}]})", "m_Route.points[1].wait",
                       "expected a number"},
         WrongKindCase{"m_Route", R"({"nmae": "x"})", "m_Route.nmae",
-                      "unknown field 'nmae' of Route"}));
+                      "unknown field 'nmae' of Route"}),
+    [](const auto& info) { return RowName(info.param.path, info.index); });
 
 }  // namespace
 }  // namespace hh::datatest

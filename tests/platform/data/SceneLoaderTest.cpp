@@ -13,8 +13,10 @@ class SceneLoaderTest : public testing::Test {
 protected:
     void SetUp() override { Probe::wakeCount = 0; }
 
+    // A relative scene path that is not below the working directory is found below the
+    // assets root.
     LoadResult Load(const std::string& file) {
-        return SceneLoader(scene, FixtureOptions()).LoadScene(HH_DATA_FIXTURES "/" + file);
+        return SceneLoader(scene, FixtureOptions()).LoadScene(file);
     }
     LoadResult LoadText(const std::string& text) {
         return SceneLoader(scene, FixtureOptions()).LoadSceneText(text, "broken.json");
@@ -124,12 +126,23 @@ TEST_F(SceneLoaderTest, PrefabPlacedAtRunTimeUnderAParent) {
     EXPECT_EQ(second->m_Target.TryGet(), &again.roots[0]->transform().GetChild(0).gameObject());
 }
 
+TEST_F(SceneLoaderTest, APrefabCanBeAPlacementOfAnotherPrefab) {
+    LoadResult r = SceneLoader(scene, FixtureOptions()).LoadPrefab("prefabs/red_lamp.json");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.roots[0]->name(), "RedLamp");
+    EXPECT_EQ(ProbeAt("RedLamp").m_Value, 99);
+    EXPECT_EQ(ProbeAt("RedLamp").m_Target.TryGet(), scene.FindByPath("RedLamp/Bulb"));
+}
+
 // Each row: a broken scene, and the start of the message: file, JSON path and problem.
 struct BrokenFile {
     const char* what;
     const char* scene;
     const char* message;
 };
+void PrintTo(const BrokenFile& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BrokenSceneFiles : public SceneLoaderTest, public testing::WithParamInterface<BrokenFile> {};
 
@@ -202,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"wrong kind of object value", R"({"objects": [{"active": "yes"}]})",
                    "broken.json: objects[0].active: expected true or false"},
         BrokenFile{"unknown top-level key", R"({"objcts": []})",
-                   "broken.json: objcts: unknown key 'objcts'"}));
+                   "broken.json: objcts: unknown key 'objcts'"}),
+    [](const auto& info) { return RowName(info.param.what, info.index); });
 
 TEST_F(SceneLoaderTest, MissingSceneFileIsAnError) {
     LoadResult r = Load("scenes/nothing-here.json");

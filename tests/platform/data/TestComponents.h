@@ -1,11 +1,13 @@
 #pragma once
 // Small components shared by the scene data tests, registered in TestComponents.cpp.
 
+#include <cctype>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/Reflect.h"
@@ -105,6 +107,14 @@ public:
 private:
     float speed_ = 1.f;
 };
+
+// A readable, unique test name from a row's text.
+inline std::string RowName(std::string_view text, size_t index) {
+    std::string out;
+    for (char c : text)
+        out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out + "_" + std::to_string(index);
+}
 
 // Fixtures live beside the tests; layers are the built-in ones plus "Character" at 6.
 inline LoadOptions FixtureOptions() {
