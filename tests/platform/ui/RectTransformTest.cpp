@@ -1,0 +1,106 @@
+#include "platform/ui/RectTransform.h"
+
+#include "UiTestScene.h"
+#include "platform/scene/Transform.h"
+
+namespace hh::test {
+namespace {
+
+class RectTransformTest : public UiTestScene {
+protected:
+    RectTransform& Rt(GameObject& o) { return *o.GetComponent<RectTransform>(); }
+    static void ExpectRect(const Rect& r, float x, float y, float w, float h) {
+        EXPECT_NEAR(r.x, x, 1e-3);
+        EXPECT_NEAR(r.y, y, 1e-3);
+        EXPECT_NEAR(r.width, w, 1e-3);
+        EXPECT_NEAR(r.height, h, 1e-3);
+    }
+};
+
+TEST_F(RectTransformTest, StretchedAnchorsFollowTheParent) {
+    auto& parent = Rectangle("Parent", {100, 100, 400, 200});
+    auto& child = scene.CreateObject("Child", &parent.transform());
+    auto& rt = child.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-20, -20});  // 10 inside on every side
+    ExpectRect(rt.ScreenRect(), 110, 110, 380, 180);
+    Rt(parent).SetSizeDelta({600, 300});
+    ExpectRect(rt.ScreenRect(), 110, 110, 580, 280);
+}
+
+TEST_F(RectTransformTest, CornerAnchoredRectanglesKeepTheirMarginWhenTheParentResizes) {
+    auto& parent = Rectangle("Parent", {0, 0, 400, 200});
+    auto& badge = scene.CreateObject("Badge", &parent.transform());
+    auto& rt = badge.AddComponent<RectTransform>();
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetPivot({1, 1});
+    rt.SetSizeDelta({50, 50});
+    rt.SetAnchoredPosition({-10, -10});
+    ExpectRect(rt.ScreenRect(), 340, 140, 50, 50);
+    Rt(parent).SetSizeDelta({800, 400});
+    ExpectRect(rt.ScreenRect(), 740, 340, 50, 50);
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(-10, -10));
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheRectangle) {
+    auto& row = Rectangle("Row", {0, 0, 600, 100});
+    auto& sign = Rectangle("Sign", {0, 0, 20, 20}, &row);
+    RectTransform& rt = Rt(sign);
+    // Game code and tweens move UI objects through the Transform.
+    sign.transform().SetLocalPosition({250, 40, 0});
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(250, 40));
+    ExpectRect(rt.ScreenRect(), 250, 40, 20, 20);
+    // The new place sticks when the parent changes afterwards.
+    Rt(row).SetSizeDelta({900, 100});
+    EXPECT_EQ(rt.anchoredPosition(), glm::vec2(250, 40));
+}
+
+TEST_F(RectTransformTest, WorldPositionsAreScreenPixels) {
+    Screen::SetSize(540, 960);  // canvas scale 0.5
+    auto& o = scene.CreateObject("Centre", &canvasObject->transform());
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.SetAnchoredPosition({100, -200});  // centre anchors: offsets from the screen centre
+    Frame();
+    const glm::vec3 p = o.transform().position();
+    EXPECT_NEAR(p.x, 270 + 50, 1e-3);
+    EXPECT_NEAR(p.y, 480 - 100, 1e-3);
+    EXPECT_EQ(rt.ScreenPivot(), glm::vec2(p.x, p.y));
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_EQ(Rt(*canvasObject).size(), glm::vec2(1080, 1920));
+}
+
+TEST_F(RectTransformTest, ScaleAndRotationComeFromTheTransform) {
+    auto& label = Rectangle("Label", {500, 500, 100, 50});
+    RectTransform& rt = Rt(label);
+    rt.SetPivot({0.5f, 0.5f});  // the pivot moves; the corner follows
+    rt.SetAnchoredPosition({550, 525});
+    label.transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    ExpectRect(rt.ScreenRect(), 475, 487.5f, 150, 75);
+    label.transform().SetLocalScale({1, 1, 1});
+    label.transform().SetLocalEulerAngles({0, 0, 90});
+    ExpectRect(rt.ScreenRect(), 525, 475, 50, 100);
+    EXPECT_TRUE(rt.ContainsScreenPoint({530, 570}));   // inside the turned rectangle
+    EXPECT_FALSE(rt.ContainsScreenPoint({590, 530}));  // inside the unturned one only
+}
+
+TEST_F(RectTransformTest, OtherAspectRatiosBlendWidthAndHeight) {
+    Screen::SetSize(1080, 1080);
+    canvas->Layout();
+    // Width ratio 1, height ratio 0.5625: their geometric mean.
+    EXPECT_NEAR(canvas->scaleFactor(), 0.75f, 1e-5);
+    EXPECT_NEAR(Rt(*canvasObject).size().x, 1440.f, 1e-2);
+    canvas->SetMatchWidthOrHeight(0.f);
+    canvas->Layout();
+    EXPECT_NEAR(canvas->scaleFactor(), 1.f, 1e-5);
+}
+
+TEST_F(RectTransformTest, ScreenPointsConvertToLocalPoints) {
+    auto& panel = Rectangle("Panel", {200, 300, 400, 400});
+    RectTransform& rt = Rt(panel);
+    EXPECT_EQ(rt.ScreenToLocal({250, 350}), glm::vec2(50, 50));  // pivot at the corner
+    rt.SetScreenPosition({700, 800});
+    ExpectRect(rt.ScreenRect(), 700, 800, 400, 400);
+}
+
+}  // namespace
+}  // namespace hh::test
