@@ -77,7 +77,7 @@ void Animator::Warn(const std::string& key, const std::string& message) const {
         Debug::LogWarning("Animator on '" + gameObject().name() + "': " + message);
 }
 
-int Animator::Parameter(std::string_view name, ParameterType type) const {
+int Animator::Parameter(std::string_view name, ParameterType type, bool reading) const {
     if (!controller_) {
         Warn("", "no controller, so parameter '" + std::string(name) + "' does nothing");
         return -1;
@@ -89,7 +89,8 @@ int Animator::Parameter(std::string_view name, ParameterType type) const {
         return -1;
     }
     ParameterType actual = controller_->parameters[static_cast<size_t>(index)].type;
-    bool boolRead = type == ParameterType::Bool && actual == ParameterType::Trigger;
+    // A trigger reads as a bool (is it set?) but is only set through SetTrigger.
+    bool boolRead = reading && type == ParameterType::Bool && actual == ParameterType::Trigger;
     if (actual != type && !boolRead) {
         Warn("t:" + std::string(name), "parameter '" + std::string(name) + "' has another type");
         return -1;
@@ -99,12 +100,12 @@ int Animator::Parameter(std::string_view name, ParameterType type) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     int i = Parameter(name, ParameterType::Bool);
-    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == ParameterType::Bool)
+    if (i >= 0)
         parameters_[static_cast<size_t>(i)] = value ? 1.f : 0.f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    int i = Parameter(name, ParameterType::Bool);
+    int i = Parameter(name, ParameterType::Bool, true);
     return i >= 0 && parameters_[static_cast<size_t>(i)] != 0.f;
 }
 
@@ -115,7 +116,7 @@ void Animator::SetFloat(std::string_view name, float value) {
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    int i = Parameter(name, ParameterType::Float);
+    int i = Parameter(name, ParameterType::Float, true);
     return i >= 0 ? parameters_[static_cast<size_t>(i)] : 0.f;
 }
 

@@ -99,7 +99,7 @@ private:
     };
 
     void Restart();
-    int Parameter(std::string_view name, ParameterType type) const;
+    int Parameter(std::string_view name, ParameterType type, bool reading = false) const;
     LayerRun& CheckedLayer(int layer);
     const LayerRun& CheckedLayer(int layer) const;
     void Warn(const std::string& key, const std::string& message) const;

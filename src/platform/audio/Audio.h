@@ -2,7 +2,8 @@
 // The audio service: which backend the audio sources play through. The app chooses once at
 // start-up; until then (and in tests) the silent, recording backend is used.
 //
-// Main thread only. Switching backends silences whatever was playing.
+// Main thread only. Switching backends silences whatever was playing. Close the device
+// before shutting SDL down.
 
 #include "platform/audio/AudioBackend.h"
 

@@ -108,8 +108,10 @@ TEST_F(AnimatorTransitionTest, PlayJumpsToAStateAndUnknownNamesWarnOnce) {
     animator->SetBool("Nope", true);
     animator->SetBool("Nope", false);
     animator->SetBool("MoveSpeed", true);  // a float, not a bool
+    animator->SetBool("Jump", true);       // a trigger is set only by SetTrigger
     EXPECT_EQ(State(), "Idle");
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_FALSE(animator->GetBool("Jump"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     EXPECT_TRUE(log.Contains("'Fly'"));
     EXPECT_TRUE(log.Contains("'Nope'"));
 }
