@@ -13,22 +13,22 @@
 namespace hh {
 namespace {
 
-[[noreturn]] void Fail(const ValueSpec& at, const std::string& subPath,
+[[noreturn]] void Fail(const DataValue& at, const std::string& subPath,
                        const std::string& problem) {
     throw SceneLoadError(at.origin->Describe(at.path + subPath, problem));
 }
 
 // A value of the object itself (active, tag, transform), or fallback when not given.
 template <class V>
-V ReadOr(const ValueSpec& spec, V fallback) {
-    if (!spec)
+V ReadOr(const DataValue& value, V fallback) {
+    if (!value)
         return fallback;
     try {
         V out{};
-        ValueCodec::Read(out, *spec.value);
+        ValueCodec::Read(out, *value.value);
         return out;
     } catch (const DataError& e) {
-        Fail(spec, e.path(), e.problem());
+        Fail(value, e.path(), e.problem());
     }
 }
 
@@ -36,7 +36,7 @@ V ReadOr(const ValueSpec& spec, V fallback) {
 // that file saw; everything else by the scene as built.
 class BuildContext : public DataContext {
 public:
-    BuildContext(Scene& scene, const std::unordered_map<const NodeSpec*, GameObject*>& objects)
+    BuildContext(Scene& scene, const std::unordered_map<const ObjectPlan*, GameObject*>& objects)
         : scene_(scene), objects_(objects) {}
 
     void SetOrigin(const DataOrigin* origin) { origin_ = origin; }
@@ -70,7 +70,7 @@ private:
     }
 
     Scene& scene_;
-    const std::unordered_map<const NodeSpec*, GameObject*>& objects_;
+    const std::unordered_map<const ObjectPlan*, GameObject*>& objects_;
     const DataOrigin* origin_ = nullptr;
 };
 
@@ -79,10 +79,10 @@ private:
 SceneBuilder::SceneBuilder(Scene& scene, const ProjectSettings& settings)
     : scene_(scene), settings_(settings) {}
 
-std::vector<GameObject*> SceneBuilder::Build(const std::vector<const NodeSpec*>& roots,
+std::vector<GameObject*> SceneBuilder::Build(const std::vector<const ObjectPlan*>& roots,
                                              Transform* parent) {
     try {
-        for (const NodeSpec* root : roots)
+        for (const ObjectPlan* root : roots)
             CreateTree(*root, parent, true);
         for (const Built& built : components_)
             SetFields(built);
@@ -100,7 +100,7 @@ std::vector<GameObject*> SceneBuilder::Build(const std::vector<const NodeSpec*>&
     return out;
 }
 
-GameObject& SceneBuilder::CreateTree(const NodeSpec& node, Transform* parent, bool isRoot) {
+GameObject& SceneBuilder::CreateTree(const ObjectPlan& node, Transform* parent, bool isRoot) {
     bool active = ReadOr(node.active, true);
     // Roots wait for pass 3; children keep their own flag under an inactive root.
     GameObject& object = isRoot || !active ? scene_.CreateInactiveObject(node.name, parent)
@@ -115,7 +115,7 @@ GameObject& SceneBuilder::CreateTree(const NodeSpec& node, Transform* parent, bo
     return object;
 }
 
-void SceneBuilder::SetObjectValues(GameObject& object, const NodeSpec& node) {
+void SceneBuilder::SetObjectValues(GameObject& object, const ObjectPlan& node) {
     if (node.layer)
         object.SetLayer(LayerOf(node.layer));
     if (node.tag)
@@ -126,7 +126,7 @@ void SceneBuilder::SetObjectValues(GameObject& object, const NodeSpec& node) {
     t.SetLocalScale(ReadOr(node.scale, glm::vec3(1.f)));
 }
 
-int SceneBuilder::LayerOf(const ValueSpec& layer) const {
+int SceneBuilder::LayerOf(const DataValue& layer) const {
     const Json& v = *layer.value;
     if (v.is_number_integer()) {
         int index = v.get<int>();
@@ -147,30 +147,30 @@ int SceneBuilder::LayerOf(const ValueSpec& layer) const {
     return index;
 }
 
-void SceneBuilder::CreateComponents(GameObject& object, const NodeSpec& node) {
+void SceneBuilder::CreateComponents(GameObject& object, const ObjectPlan& node) {
     const ComponentRegistry& registry = ComponentRegistry::Instance();
-    for (const ComponentSpec& spec : node.components) {
-        const ComponentType* type = registry.Find(spec.type);
-        if (type == nullptr && spec.type == "Transform")
-            Fail(spec.typeValue, "", "every object has a Transform; set it with \"transform\"");
+    for (const ComponentPlan& plan : node.components) {
+        const ComponentType* type = registry.Find(plan.type);
+        if (type == nullptr && plan.type == "Transform")
+            Fail(plan.typeValue, "", "every object has a Transform; set it with \"transform\"");
         if (type == nullptr)
-            Fail(spec.typeValue, "", "unknown component type '" + spec.type + "'");
+            Fail(plan.typeValue, "", "unknown component type '" + plan.type + "'");
         if (type->create == nullptr)
-            Fail(spec.typeValue, "", "the component type '" + spec.type + "' is abstract");
+            Fail(plan.typeValue, "", "the component type '" + plan.type + "' is abstract");
         Component& c = object.AttachComponent(type->create());
-        if (spec.enabled)
-            c.SetEnabled(ReadOr(spec.enabled, true));
-        components_.push_back({&spec, &c, type});
+        if (plan.enabled)
+            c.SetEnabled(ReadOr(plan.enabled, true));
+        components_.push_back({&plan, &c, type});
     }
 }
 
 void SceneBuilder::SetFields(const Built& built) {
     const RecordType& record = *built.type->record;
-    const auto& given = built.spec->fields;
+    const auto& given = built.plan->fields;
     for (const auto& [key, value] : given) {
         if (record.FindField(key) == nullptr)
             Fail(value, "",
-                 "unknown field '" + key + "' of " + built.spec->type +
+                 "unknown field '" + key + "' of " + built.plan->type +
                      " (fields: " + record.FieldList() + ")");
     }
     BuildContext context(scene_, objects_);
@@ -180,7 +180,7 @@ void SceneBuilder::SetFields(const Built& built) {
         auto it = std::find_if(given.begin(), given.end(), same);
         if (it == given.end())
             continue;
-        const ValueSpec& value = it->second;
+        const DataValue& value = it->second;
         context.SetOrigin(value.origin);
         try {
             field.read(self, *value.value, context);

@@ -1,5 +1,5 @@
 #pragma once
-// SceneBuilder: turns NodeSpec trees into scene objects in three passes.
+// SceneBuilder: turns ObjectPlan trees into scene objects in three passes.
 //  1. Objects, transforms and components; every placed root starts inactive, so nothing wakes.
 //  2. Fields, in each type's declaration order, with references resolved (everything exists).
 //  3. Roots take their own "active" flag; components wake with their fields already set.
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data/NodeSpec.h"
+#include "platform/data/ObjectPlan.h"
 
 namespace hh {
 
@@ -26,24 +26,24 @@ public:
     SceneBuilder(Scene& scene, const ProjectSettings& settings);
 
     // The new roots, in order, under parent (null: at the scene root).
-    std::vector<GameObject*> Build(const std::vector<const NodeSpec*>& roots, Transform* parent);
+    std::vector<GameObject*> Build(const std::vector<const ObjectPlan*>& roots, Transform* parent);
 
 private:
     struct Built {
-        const ComponentSpec* spec;
+        const ComponentPlan* plan;
         Component* component;
         const ComponentType* type;
     };
 
-    GameObject& CreateTree(const NodeSpec& node, Transform* parent, bool isRoot);
-    void SetObjectValues(GameObject& object, const NodeSpec& node);
-    void CreateComponents(GameObject& object, const NodeSpec& node);
+    GameObject& CreateTree(const ObjectPlan& node, Transform* parent, bool isRoot);
+    void SetObjectValues(GameObject& object, const ObjectPlan& node);
+    void CreateComponents(GameObject& object, const ObjectPlan& node);
     void SetFields(const Built& built);
-    int LayerOf(const ValueSpec& layer) const;
+    int LayerOf(const DataValue& layer) const;
 
     Scene& scene_;
     const ProjectSettings& settings_;
-    std::unordered_map<const NodeSpec*, GameObject*> objects_;
+    std::unordered_map<const ObjectPlan*, GameObject*> objects_;
     std::vector<Built> components_;
     std::vector<std::pair<GameObject*, bool>> roots_;  // with their "active" flag
 };

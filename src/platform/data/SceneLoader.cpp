@@ -7,7 +7,7 @@
 
 #include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneBuilder.h"
-#include "platform/data/SceneSpecReader.h"
+#include "platform/data/ScenePlanReader.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Scene.h"
 
@@ -44,13 +44,13 @@ LoadResult SceneLoader::LoadScene(const std::filesystem::path& file) {
 }
 
 LoadResult SceneLoader::LoadSceneText(const std::string& text, const std::string& fileName) {
-    return Load([&](SceneSpecReader& reader) { return reader.ReadScene(text, fileName); }, nullptr);
+    return Load([&](ScenePlanReader& reader) { return reader.ReadScene(text, fileName); }, nullptr);
 }
 
 LoadResult SceneLoader::LoadPrefab(const std::string& assetPath, Transform* parent) {
     return Load(
-        [&](SceneSpecReader& reader) {
-            std::vector<std::unique_ptr<NodeSpec>> trees;
+        [&](ScenePlanReader& reader) {
+            std::vector<std::unique_ptr<ObjectPlan>> trees;
             trees.push_back(reader.ReadPrefab(assetPath));
             return trees;
         },
@@ -70,9 +70,9 @@ LoadResult SceneLoader::Load(ReadTrees&& read, Transform* parent) {
         settings = std::move(*loaded);
     }
     try {
-        SceneSpecReader reader(assetsRoot_);
-        std::vector<std::unique_ptr<NodeSpec>> trees = read(reader);
-        std::vector<const NodeSpec*> roots;
+        ScenePlanReader reader(assetsRoot_);
+        std::vector<std::unique_ptr<ObjectPlan>> trees = read(reader);
+        std::vector<const ObjectPlan*> roots;
         for (const auto& t : trees)
             roots.push_back(t.get());
         LoadResult result;

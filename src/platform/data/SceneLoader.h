@@ -23,7 +23,7 @@
 //
 // A prefab file holds one object (which may itself be a placement of another prefab). Prefab
 // paths are relative to the assets root. Override rules are at the top of
-// SceneSpecReader.cpp.
+// ScenePlanReader.cpp.
 //
 // Loading never throws and is all or nothing: on any error no object of the load stays in
 // the scene, and the message reads "<file>: <JSON path>: <problem>", e.g.

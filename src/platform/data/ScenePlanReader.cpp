@@ -1,4 +1,4 @@
-#include "platform/data/SceneSpecReader.h"
+#include "platform/data/ScenePlanReader.h"
 
 // Overrides on a prefab placement, {"prefab": "prefabs/x.json", "override": {...}}:
 // - "name", "active", "layer", "tag" replace the placement root's values;
@@ -46,7 +46,7 @@ std::string ParseProblem(const std::string& what) {
     return close == std::string::npos ? what : what.substr(close + 2);
 }
 
-void IndexPaths(DataOrigin& origin, const NodeSpec& node, const std::string& prefix) {
+void IndexPaths(DataOrigin& origin, const ObjectPlan& node, const std::string& prefix) {
     for (const auto& child : node.children) {
         std::string path = prefix.empty() ? child->name : prefix + "/" + child->name;
         origin.paths.emplace(path, child.get());  // the first of equal names wins, as in Find
@@ -54,13 +54,13 @@ void IndexPaths(DataOrigin& origin, const NodeSpec& node, const std::string& pre
     }
 }
 
-NodeSpec* FindByNamePath(NodeSpec& node, std::string_view path) {
-    NodeSpec* at = &node;
+ObjectPlan* FindByNamePath(ObjectPlan& node, std::string_view path) {
+    ObjectPlan* at = &node;
     while (!path.empty() && at != nullptr) {
         size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        NodeSpec* next = nullptr;
+        ObjectPlan* next = nullptr;
         for (auto& child : at->children) {
             if (child->name == name) {
                 next = child.get();
@@ -74,19 +74,19 @@ NodeSpec* FindByNamePath(NodeSpec& node, std::string_view path) {
 
 }  // namespace
 
-SceneSpecReader::SceneSpecReader(std::filesystem::path assetsRoot)
+ScenePlanReader::ScenePlanReader(std::filesystem::path assetsRoot)
     : assetsRoot_(std::move(assetsRoot)) {}
 
-SceneSpecReader::~SceneSpecReader() = default;
+ScenePlanReader::~ScenePlanReader() = default;
 
-std::vector<std::unique_ptr<NodeSpec>> SceneSpecReader::ReadScene(const std::string& text,
-                                                                  const std::string& fileName) {
+std::vector<std::unique_ptr<ObjectPlan>> ScenePlanReader::ReadScene(const std::string& text,
+                                                                    const std::string& fileName) {
     DataOrigin& origin = origins_.emplace_back();
     origin.file = fileName;
     const Json& doc = Parse(text, fileName);
     if (!doc.is_object())
         Fail(origin, "", "a scene file is an object {\"objects\": [...]}");
-    std::vector<std::unique_ptr<NodeSpec>> roots;
+    std::vector<std::unique_ptr<ObjectPlan>> roots;
     for (const auto& [key, value] : doc.items()) {
         if (key != "objects")
             Fail(origin, key, "unknown key '" + key + "' (a scene file has \"objects\")");
@@ -97,11 +97,11 @@ std::vector<std::unique_ptr<NodeSpec>> SceneSpecReader::ReadScene(const std::str
     return roots;
 }
 
-std::unique_ptr<NodeSpec> SceneSpecReader::ReadPrefab(const std::string& assetPath) {
+std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPrefab(const std::string& assetPath) {
     return PlacePrefab(assetPath, nullptr, "");
 }
 
-const Json& SceneSpecReader::Parse(const std::string& text, const std::string& fileName) {
+const Json& ScenePlanReader::Parse(const std::string& text, const std::string& fileName) {
     try {
         documents_.push_back(std::make_unique<Json>(Json::parse(text)));
     } catch (const Json::parse_error& e) {
@@ -110,7 +110,7 @@ const Json& SceneSpecReader::Parse(const std::string& text, const std::string& f
     return *documents_.back();
 }
 
-const Json& SceneSpecReader::LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
+const Json& ScenePlanReader::LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
                                             const std::string& fromPath) {
     auto cached = prefabFiles_.find(assetPath);
     if (cached != prefabFiles_.end())
@@ -131,9 +131,9 @@ const Json& SceneSpecReader::LoadPrefabFile(const std::string& assetPath, const 
     return doc;
 }
 
-std::unique_ptr<NodeSpec> SceneSpecReader::PlacePrefab(const std::string& assetPath,
-                                                       const DataOrigin* from,
-                                                       const std::string& entryPath) {
+std::unique_ptr<ObjectPlan> ScenePlanReader::PlacePrefab(const std::string& assetPath,
+                                                         const DataOrigin* from,
+                                                         const std::string& entryPath) {
     std::string prefabKey = Key(entryPath, "prefab");
     for (const std::string& open : placing_) {
         if (open != assetPath)
@@ -152,7 +152,7 @@ std::unique_ptr<NodeSpec> SceneSpecReader::PlacePrefab(const std::string& assetP
                      (entryPath.empty() ? "" : ": " + entryPath) + ")" + from->via;
 
     placing_.push_back(assetPath);
-    std::unique_ptr<NodeSpec> root = ReadObject(doc, origin, "");
+    std::unique_ptr<ObjectPlan> root = ReadObject(doc, origin, "");
     placing_.pop_back();
     if (!doc.contains("name") && !doc.contains("prefab"))
         root->name = std::filesystem::path(assetPath).stem().string();
@@ -161,13 +161,13 @@ std::unique_ptr<NodeSpec> SceneSpecReader::PlacePrefab(const std::string& assetP
     return root;
 }
 
-std::unique_ptr<NodeSpec> SceneSpecReader::ReadObject(const Json& in, const DataOrigin& origin,
-                                                      const std::string& path) {
+std::unique_ptr<ObjectPlan> ScenePlanReader::ReadObject(const Json& in, const DataOrigin& origin,
+                                                        const std::string& path) {
     if (!in.is_object())
         Fail(origin, path, "expected an object");
     if (in.contains("prefab"))
         return ReadPlacement(in, origin, path);
-    auto node = std::make_unique<NodeSpec>();
+    auto node = std::make_unique<ObjectPlan>();
     node->self = {&in, &origin, path};
     for (const auto& [key, value] : in.items()) {
         std::string at = Key(path, key);
@@ -186,8 +186,8 @@ std::unique_ptr<NodeSpec> SceneSpecReader::ReadObject(const Json& in, const Data
     return node;
 }
 
-std::unique_ptr<NodeSpec> SceneSpecReader::ReadPlacement(const Json& in, const DataOrigin& origin,
-                                                         const std::string& path) {
+std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPlacement(const Json& in, const DataOrigin& origin,
+                                                           const std::string& path) {
     for (const auto& [key, value] : in.items()) {
         if (key != "prefab" && key != "override")
             Fail(origin, Key(path, key),
@@ -197,25 +197,25 @@ std::unique_ptr<NodeSpec> SceneSpecReader::ReadPlacement(const Json& in, const D
     const Json& file = in.at("prefab");
     if (!file.is_string())
         Fail(origin, Key(path, "prefab"), "expected a prefab file path");
-    std::unique_ptr<NodeSpec> node = PlacePrefab(file.get<std::string>(), &origin, path);
+    std::unique_ptr<ObjectPlan> node = PlacePrefab(file.get<std::string>(), &origin, path);
     if (auto o = in.find("override"); o != in.end())
         ApplyOverride(*node, *o, origin, Key(path, "override"));
     return node;
 }
 
-void SceneSpecReader::SetObjectKey(NodeSpec& node, const std::string& key, const Json& value,
+void ScenePlanReader::SetObjectKey(ObjectPlan& node, const std::string& key, const Json& value,
                                    const DataOrigin& origin, const std::string& path) {
-    ValueSpec spec{&value, &origin, path};
+    DataValue plan{&value, &origin, path};
     if (key == "name") {
         if (!value.is_string())
             Fail(origin, path, "expected the object's name as a string");
         node.name = value.get<std::string>();
     } else if (key == "active") {
-        node.active = spec;
+        node.active = plan;
     } else if (key == "layer") {
-        node.layer = spec;
+        node.layer = plan;
     } else if (key == "tag") {
-        node.tag = spec;
+        node.tag = plan;
     } else if (key == "transform") {
         ReadTransform(node, value, origin, path);
     } else {
@@ -223,45 +223,45 @@ void SceneSpecReader::SetObjectKey(NodeSpec& node, const std::string& key, const
     }
 }
 
-void SceneSpecReader::ReadTransform(NodeSpec& node, const Json& in, const DataOrigin& origin,
+void ScenePlanReader::ReadTransform(ObjectPlan& node, const Json& in, const DataOrigin& origin,
                                     const std::string& path) {
     if (!in.is_object())
         Fail(origin, path, "expected an object with position, rotation and scale");
     for (const auto& [key, value] : in.items()) {
-        ValueSpec spec{&value, &origin, Key(path, key)};
+        DataValue plan{&value, &origin, Key(path, key)};
         if (key == "position")
-            node.position = spec;
+            node.position = plan;
         else if (key == "rotation")
-            node.rotation = spec;
+            node.rotation = plan;
         else if (key == "scale")
-            node.scale = spec;
+            node.scale = plan;
         else
-            Fail(origin, spec.path,
+            Fail(origin, plan.path,
                  "unknown key '" + key + "' (transform keys: position, rotation, scale)");
     }
 }
 
-ComponentSpec SceneSpecReader::ReadComponent(const Json& in, const DataOrigin& origin,
+ComponentPlan ScenePlanReader::ReadComponent(const Json& in, const DataOrigin& origin,
                                              const std::string& path) {
     if (!in.is_object())
         Fail(origin, path, "expected a component object with a \"type\"");
     auto type = in.find("type");
     if (type == in.end() || !type->is_string())
         Fail(origin, Key(path, "type"), "expected the component's type name as a string");
-    ComponentSpec spec;
-    spec.type = type->get<std::string>();
-    spec.typeValue = {&*type, &origin, Key(path, "type")};
+    ComponentPlan plan;
+    plan.type = type->get<std::string>();
+    plan.typeValue = {&*type, &origin, Key(path, "type")};
     for (const auto& [key, value] : in.items()) {
-        ValueSpec v{&value, &origin, Key(path, key)};
+        DataValue v{&value, &origin, Key(path, key)};
         if (key == "enabled")
-            spec.enabled = v;
+            plan.enabled = v;
         else if (key != "type")
-            spec.fields.emplace_back(key, v);
+            plan.fields.emplace_back(key, v);
     }
-    return spec;
+    return plan;
 }
 
-void SceneSpecReader::ApplyOverride(NodeSpec& node, const Json& in, const DataOrigin& origin,
+void ScenePlanReader::ApplyOverride(ObjectPlan& node, const Json& in, const DataOrigin& origin,
                                     const std::string& path) {
     if (!in.is_object())
         Fail(origin, path, "expected an override object");
@@ -276,15 +276,15 @@ void SceneSpecReader::ApplyOverride(NodeSpec& node, const Json& in, const DataOr
     }
 }
 
-void SceneSpecReader::MergeComponents(NodeSpec& node, const Json& in, const DataOrigin& origin,
+void ScenePlanReader::MergeComponents(ObjectPlan& node, const Json& in, const DataOrigin& origin,
                                       const std::string& path) {
     ExpectList(in, origin, path);
     std::map<std::string, size_t> seen;  // entries of each type merged so far
     for (size_t i = 0; i < in.size(); ++i) {
-        ComponentSpec entry = ReadComponent(in[i], origin, Index(path, i));
+        ComponentPlan entry = ReadComponent(in[i], origin, Index(path, i));
         size_t wanted = seen[entry.type]++;
-        ComponentSpec* target = nullptr;
-        for (ComponentSpec& c : node.components) {
+        ComponentPlan* target = nullptr;
+        for (ComponentPlan& c : node.components) {
             if (c.type == entry.type && wanted-- == 0) {
                 target = &c;
                 break;
@@ -307,13 +307,13 @@ void SceneSpecReader::MergeComponents(NodeSpec& node, const Json& in, const Data
     }
 }
 
-void SceneSpecReader::OverrideChildren(NodeSpec& node, const Json& in, const DataOrigin& origin,
+void ScenePlanReader::OverrideChildren(ObjectPlan& node, const Json& in, const DataOrigin& origin,
                                        const std::string& path) {
     if (!in.is_object())
         Fail(origin, path, "expected an object of child name paths, {\"Body/Hat\": {...}}");
     for (const auto& [childPath, value] : in.items()) {
         std::string at = path + "[\"" + childPath + "\"]";
-        NodeSpec* child = FindByNamePath(node, childPath);
+        ObjectPlan* child = FindByNamePath(node, childPath);
         if (child == nullptr || child == &node)
             Fail(origin, at, "no object '" + childPath + "' below '" + node.name + "'");
         ApplyOverride(*child, value, origin, at);

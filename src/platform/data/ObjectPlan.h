@@ -16,7 +16,7 @@
 
 namespace hh {
 
-struct NodeSpec;
+struct ObjectPlan;
 
 // One file instance: the scene file, or one placement of a prefab file.
 struct DataOrigin {
@@ -26,10 +26,10 @@ struct DataOrigin {
     std::string via;
     // The object "@./" starts from: the root of this prefab placement; null in a scene file,
     // where "@./" means the scene root.
-    const NodeSpec* anchor = nullptr;
+    const ObjectPlan* anchor = nullptr;
     // Paths below the anchor ("Lamp/Bulb") with the names this file gave them, taken before
     // any outer override renames an object, so a rename never breaks a reference inside.
-    std::unordered_map<std::string, const NodeSpec*> paths;
+    std::unordered_map<std::string, const ObjectPlan*> paths;
 
     // "<file>: <path>: <problem><via>".
     std::string Describe(std::string_view path, std::string_view problem) const {
@@ -40,7 +40,7 @@ struct DataOrigin {
     }
 };
 
-struct ValueSpec {
+struct DataValue {
     const Json* value = nullptr;
     const DataOrigin* origin = nullptr;
     std::string path;
@@ -48,20 +48,20 @@ struct ValueSpec {
     explicit operator bool() const { return value != nullptr; }
 };
 
-struct ComponentSpec {
+struct ComponentPlan {
     std::string type;
-    ValueSpec typeValue;  // where the type was named
-    ValueSpec enabled;
-    std::vector<std::pair<std::string, ValueSpec>> fields;  // in file order
+    DataValue typeValue;  // where the type was named
+    DataValue enabled;
+    std::vector<std::pair<std::string, DataValue>> fields;  // in file order
 };
 
-struct NodeSpec {
-    ValueSpec self;  // the object's own JSON
+struct ObjectPlan {
+    DataValue self;  // the object's own JSON
     std::string name = "GameObject";
-    ValueSpec active, layer, tag;
-    ValueSpec position, rotation, scale;
-    std::vector<ComponentSpec> components;
-    std::vector<std::unique_ptr<NodeSpec>> children;
+    DataValue active, layer, tag;
+    DataValue position, rotation, scale;
+    std::vector<ComponentPlan> components;
+    std::vector<std::unique_ptr<ObjectPlan>> children;
 };
 
 // A load error with its finished message; caught by SceneLoader, never thrown past it.
