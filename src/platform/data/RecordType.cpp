@@ -7,36 +7,39 @@
 
 namespace hh {
 
-void RecordType::AddField(FieldInfo field) {
-    auto same = [&](const FieldInfo& f) { return f.name == field.name; };
-    auto it = std::find_if(fields_.begin(), fields_.end(), same);
-    if (it != fields_.end())
-        *it = std::move(field);
+namespace {
+
+// Fields and methods are few per type: a list in declaration order, searched by name.
+template <class T>
+const T* FindNamed(const std::vector<T>& list, std::string_view name) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return e.name == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+template <class T>
+void AddOrReplace(std::vector<T>& list, T entry) {
+    if (const T* same = FindNamed(list, entry.name))
+        list[static_cast<size_t>(same - list.data())] = std::move(entry);
     else
-        fields_.push_back(std::move(field));
+        list.push_back(std::move(entry));
+}
+
+}  // namespace
+
+void RecordType::AddField(FieldInfo field) {
+    AddOrReplace(fields_, std::move(field));
 }
 
 void RecordType::AddMethod(MethodInfo method) {
-    auto same = [&](const MethodInfo& m) { return m.name == method.name; };
-    auto it = std::find_if(methods_.begin(), methods_.end(), same);
-    if (it != methods_.end())
-        *it = std::move(method);
-    else
-        methods_.push_back(std::move(method));
+    AddOrReplace(methods_, std::move(method));
 }
 
 const FieldInfo* RecordType::FindField(std::string_view name) const {
-    for (const FieldInfo& f : fields_)
-        if (f.name == name)
-            return &f;
-    return nullptr;
+    return FindNamed(fields_, name);
 }
 
 const MethodInfo* RecordType::FindMethod(std::string_view name) const {
-    for (const MethodInfo& m : methods_)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+    return FindNamed(methods_, name);
 }
 
 std::string RecordType::FieldList() const {
