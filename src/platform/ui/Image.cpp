@@ -58,7 +58,7 @@ UiFillMethod RadialMethod(Image::FillMethod method) {
 void Image::Reflect(Reflector<Image>& r) {
     r.Base<Graphic>();
     r.Property("sprite", &Image::spritePath, &Image::SetSpritePath);
-    r.Field("type", &Image::type_);
+    r.Field("imageType", &Image::type_);  // "type" names the component in scene data
     r.Field("fillMethod", &Image::fillMethod_);
     r.Field("fillOrigin", &Image::fillOrigin_);
     r.Field("fillClockwise", &Image::fillClockwise_);

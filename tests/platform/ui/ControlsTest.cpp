@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BindingTarget.h"
 #include "UiTestScene.h"
 #include "platform/data/Reflect.h"
 #include "platform/log/LogCapture.h"
@@ -12,17 +13,6 @@
 
 namespace hh::test {
 
-// A target for scene-data bindings.
-class BindingTarget : public Component {
-public:
-    static void Reflect(Reflector<BindingTarget>& r) {
-        r.Method("Hit", &BindingTarget::Hit);
-        r.Method("Ping", &BindingTarget::Ping);
-    }
-    void Hit(int v) { hits.push_back(v); }
-    void Ping() { hits.push_back(-1); }
-    std::vector<int> hits;
-};
 HH_REGISTER_COMPONENT(BindingTarget);
 
 namespace {
