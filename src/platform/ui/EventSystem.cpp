@@ -73,17 +73,19 @@ const std::vector<Canvas*>& EventSystem::RootCanvases() {
     return roots_;
 }
 
-void EventSystem::CollectGraphics(std::vector<GraphicEntry>& out, std::vector<Rect>& clips) {
-    out.clear();
+const std::vector<EventSystem::GraphicEntry>& EventSystem::CollectGraphics(
+    std::vector<Rect>& clips) {
+    graphics_.clear();
     clips.clear();
     for (Canvas* canvas : RootCanvases()) {
         canvas->Layout();
-        Collect(canvas->gameObject(), kUiNoClip, out, clips);
+        Collect(canvas->gameObject(), kUiNoClip, graphics_, clips);
     }
+    return graphics_;
 }
 
 Graphic* EventSystem::Raycast(glm::vec2 screen) {
-    CollectGraphics(graphics_, clips_);
+    CollectGraphics(clips_);
     for (auto it = graphics_.rbegin(); it != graphics_.rend(); ++it) {
         Graphic* g = it->graphic;
         if (!g->raycastTarget())

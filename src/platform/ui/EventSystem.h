@@ -46,9 +46,10 @@ public:
         Graphic* graphic;
         int clip;  // index into the clip list, or kUiNoClip
     };
-    // Active, enabled graphics of all root canvases, back to front, with their clipping.
-    // Pointers are valid until the scene changes. Lays the canvases out first.
-    void CollectGraphics(std::vector<GraphicEntry>& out, std::vector<Rect>& clips);
+    // Active, enabled graphics of all root canvases, back to front, with their clipping
+    // rectangles in `clips`. The list is reused by the next call; its pointers are valid
+    // until the scene changes. Lays the canvases out first.
+    const std::vector<GraphicEntry>& CollectGraphics(std::vector<Rect>& clips);
     // The topmost raycast target under a screen point, or null.
     Graphic* Raycast(glm::vec2 screen);
 

@@ -13,7 +13,8 @@ void FloatingJoystick::Reflect(Reflector<FloatingJoystick>& r) {
 
 void FloatingJoystick::Start() {
     Joystick::Start();
-    if (RectTransform* bg = background())
+    // Pointer events come before Start in a frame: a finger may already hold the stick.
+    if (RectTransform* bg = background(); bg != nullptr && !pressed())
         bg->gameObject().SetActive(false);
 }
 

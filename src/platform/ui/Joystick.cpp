@@ -55,6 +55,7 @@ void Joystick::OnPointerUp(PointerEventData& eventData) {
 }
 
 void Joystick::OnTouchDown(PointerEventData& eventData) {
+    pressed_ = true;
     OnDrag(eventData);
 }
 
@@ -87,6 +88,7 @@ void Joystick::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void Joystick::OnRelease(const PointerEventData* /*eventData*/) {
+    pressed_ = false;
     input_ = {0.f, 0.f};
     if (RectTransform* h = handle_.TryGet())
         h->SetAnchoredPosition({0.f, 0.f});

@@ -52,6 +52,8 @@ public:
     void SetBackground(RectTransform* r) { background_ = r; }
     RectTransform* handle() const { return handle_.TryGet(); }
     void SetHandle(RectTransform* r) { handle_ = r; }
+    // A finger holds the stick.
+    bool pressed() const { return pressed_; }
 
     // The event system's entry points; they forward to OnTouchDown and OnRelease.
     void OnPointerDown(PointerEventData& eventData) final;
@@ -81,6 +83,7 @@ private:
     Ref<RectTransform> background_;
     Ref<RectTransform> handle_;
     glm::vec2 input_{0.f};
+    bool pressed_ = false;
 };
 
 }  // namespace hh

@@ -1,7 +1,5 @@
 #include "platform/ui/UiDrawListBuilder.h"
 
-#include <vector>
-
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/EventSystem.h"
@@ -17,9 +15,7 @@ void UiDrawListBuilder::Build(Scene& scene, UiDrawList& out) {
     EventSystem* events = scene.FindSystem<EventSystem>();
     if (events == nullptr)
         return;  // no canvas ever woke
-    static thread_local std::vector<EventSystem::GraphicEntry> graphics;
-    events->CollectGraphics(graphics, out.clipRects);
-    for (const EventSystem::GraphicEntry& e : graphics)
+    for (const EventSystem::GraphicEntry& e : events->CollectGraphics(out.clipRects))
         e.graphic->AddDrawItems(out, e.clip);
 }
 

@@ -140,6 +140,18 @@ TEST_F(JoystickTest, DeactivatingTheStickReleasesItAtOnce) {
     EXPECT_EQ(joystick->hooks.size(), 2u);
 }
 
+TEST_F(JoystickTest, AFingerLandingInTheFirstFrameKeepsTheBackgroundShown) {
+    // A second stick on top, touched before its Start ran.
+    auto& top = ImageRect("Top", {0, 0, 1080, 1920});
+    auto& bg = ImageRect("Background", {0, 0, 200, 200}, &top);
+    auto& fresh = top.AddComponent<FloatingJoystick>();
+    fresh.SetBackground(bg.GetComponent<RectTransform>());
+    Input::InjectPointerDown(0, kTouch);
+    Frame();
+    EXPECT_TRUE(fresh.pressed());
+    EXPECT_TRUE(bg.activeSelf());
+}
+
 TEST_F(JoystickTest, EverySmallMoveCountsWithoutADragThreshold) {
     Input::InjectPointerDown(0, kTouch);
     Frame();
