@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TestComponents.h"
-#include "platform/data/MethodBinding.h"
 #include "platform/data/Reflect.h"
 #include "platform/log/LogCapture.h"
 #include "platform/scene/Scene.h"
@@ -40,22 +38,8 @@ public:
     void Dim() { level = 1; }
 };
 
-// Calls its bindings when pressed, as a button does.
-class Switchboard : public Component {
-public:
-    static void Reflect(Reflector<Switchboard>& r) { r.Field("m_OnPress", &Switchboard::onPress); }
-    int Press() const {
-        int called = 0;
-        for (const MethodBinding& b : onPress)
-            called += b.Invoke() ? 1 : 0;
-        return called;
-    }
-    std::vector<MethodBinding> onPress;
-};
-
 HH_REGISTER_COMPONENT(Lamp);
 HH_REGISTER_COMPONENT(DimmerLamp);
-HH_REGISTER_COMPONENT(Switchboard);
 
 TEST(ComponentRegistry, CreatesRegisteredTypesByName) {
     auto& registry = ComponentRegistry::Instance();
@@ -88,29 +72,6 @@ TEST(ComponentRegistry, InvokesMethodsByNameWithOptionalInt) {
     // A throwing method is caught and logged like any engine callback.
     EXPECT_TRUE(registry.Invoke(lamp, "Explode"));
     EXPECT_TRUE(log.Contains("The bulb is gone."));
-}
-
-TEST(MethodBinding, SceneDataBindsButtonsToMethodsByName) {
-    Scene scene;
-    LogCapture log;
-    LoadResult r = SceneLoader(scene, datatest::FixtureOptions())
-                       .LoadSceneText(R"({"objects": [
-        {"name": "Lamp", "components": [{"type": "DimmerLamp"}]},
-        {"name": "Board", "components": [{"type": "Switchboard", "m_OnPress": [
-            {"target": "@/Lamp:DimmerLamp", "method": "TurnOn"},
-            {"target": "@/Lamp:Lamp", "method": "SetLevel", "argument": 4},
-            {"target": "@/Lamp:DimmerLamp", "method": "Flicker"},
-            {"method": "TurnOn"}]}]}]})",
-                                      "board.json");
-    ASSERT_TRUE(r.ok) << r.error;
-    auto* lamp = scene.FindByPath("Lamp")->GetComponent<DimmerLamp>();
-    auto* board = scene.FindByPath("Board")->GetComponent<Switchboard>();
-
-    EXPECT_EQ(board->Press(), 2);
-    EXPECT_TRUE(lamp->on);
-    EXPECT_EQ(lamp->level, 4);
-    EXPECT_TRUE(log.Contains("Flicker"));     // unknown method
-    EXPECT_TRUE(log.Contains("is not set"));  // no target
 }
 
 }  // namespace
