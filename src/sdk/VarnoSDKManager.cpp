@@ -1,0 +1,174 @@
+#include "sdk/VarnoSDKManager.h"
+
+#include "platform/data/Reflect.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/Transform.h"
+#include "sdk/facade/VRNSDKManager.h"
+
+namespace hh {
+
+using Varno::IVADType;
+using Varno::NativeAdFrame;
+
+namespace {
+
+Ref<VarnoSDKManager>& TheInstance() {
+    static Ref<VarnoSDKManager> instance;
+    return instance;
+}
+
+VarnoSDKGameHooks& Hooks() {
+    static VarnoSDKGameHooks hooks;
+    return hooks;
+}
+
+VRNSDKManager& Sdk() {
+    return VRNSDKManager::Instance();
+}
+
+}  // namespace
+
+VarnoSDKManager& VarnoSDKManager::Instance() {
+    return *TheInstance();
+}
+
+void VarnoSDKManager::SetGameHooks(VarnoSDKGameHooks hooks) {
+    Hooks() = std::move(hooks);
+}
+
+void VarnoSDKManager::Awake() {
+    TheInstance() = this;
+}
+
+void VarnoSDKManager::Start() {
+    InitSdk();
+}
+
+void VarnoSDKManager::InitSdk() {
+    if (m_IsSdkInitialized)
+        return;
+    Ref<VarnoSDKManager> self = this;
+    Sdk().InitSDK([self] {
+        if (VarnoSDKManager* manager = self.TryGet())
+            manager->m_IsSdkInitialized = true;
+    });
+    Sdk().SetLogEnable(true);
+    bool debugMode = Sdk().IsDebugMode();
+    Debug::Log(std::string("VarnoSDKManager IsDebugMode : ") + (debugMode ? "True" : "False"));
+}
+
+// Rewarded advertisements.
+void VarnoSDKManager::ShowRewarded(VRNRVPositionName placement, RewardResult onResult,
+                                   ShowFailed onShowFailed) {
+    Sdk().ShowRewardAd(placement, std::move(onResult), std::move(onShowFailed), true);
+}
+
+void VarnoSDKManager::OnShowShopSkinRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_ShopSkin, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowShopSceneRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_ShopScene, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowSuccessMoreRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_SuccessMore, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowSuccessStarRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_SuccessStar, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowLevelHunterRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_LevelHunter, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowFailHunterRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_FailHunter, std::move(onResult), std::move(onShowFailed));
+}
+
+void VarnoSDKManager::OnShowRaceReviveRVAd(RewardResult onResult, ShowFailed onShowFailed) {
+    ShowRewarded(VRNRVPositionName::RV_Revive, std::move(onResult), std::move(onShowFailed));
+}
+
+// Interstitials.
+void VarnoSDKManager::ShowInterstitial(VRNIVAdPositionName placement, Continue onClosed) {
+    Sdk().ShowInterstitialAd(placement, std::move(onClosed), IVADType::IV1);
+}
+
+void VarnoSDKManager::OnShowSuccessIVAd(Continue onClosed) {
+    ShowInterstitial(VRNIVAdPositionName::IV_Success, std::move(onClosed));
+}
+
+void VarnoSDKManager::OnShowFailIVAd(Continue onClosed) {
+    ShowInterstitial(VRNIVAdPositionName::IV_Fail, std::move(onClosed));
+}
+
+// Native advertisements.
+void VarnoSDKManager::ShowNativeOver(const Ref<Component>& image) {
+    const Component& frameImage = *image;  // a missing frame aborts the request
+    NativeAdFrame frame;
+    if (Hooks().nativeAdFrameOf) {
+        frame = Hooks().nativeAdFrameOf(frameImage);
+    } else {
+        frame.worldCorners.fill(frameImage.transform().position());
+    }
+    Sdk().ShowNative(frame, nullptr, "");
+}
+
+void VarnoSDKManager::OnShowLoseNativeAd() {
+    ShowNativeOver(m_LoseNativeAdImg);
+}
+
+void VarnoSDKManager::OnShowHideSuccessNativeAd() {
+    ShowNativeOver(m_HideSuccessNativeAdImg);
+}
+
+void VarnoSDKManager::OnShowSeekSuccessNativeAd() {
+    ShowNativeOver(m_SeekSuccessNativeAdImg);
+}
+
+void VarnoSDKManager::OnShowRaceSuccessNativeAd() {
+    ShowNativeOver(m_RaceSuccessNativeAdImg);
+}
+
+void VarnoSDKManager::OnShowRaceLoseNativeAd() {
+    ShowNativeOver(m_RaceLoseNativeAdImg);
+}
+
+void VarnoSDKManager::RemoveNativeAd() {
+    Sdk().RemoveNative();
+}
+
+// Analytics.
+void VarnoSDKManager::OnLevelStart(int32_t level) {
+    Sdk().LevelStart(level);
+}
+
+void VarnoSDKManager::OnLevelEnd(int32_t level, Varno::StageResult result) {
+    Sdk().LevelEnd(level, result);
+}
+
+void VarnoSDKManager::OnButtonShowLogEvent(const std::string& placementName) {
+    Sdk().LogEvent("RV_ButtonShow", "AD", placementName);
+}
+
+void VarnoSDKManager::OnSceneUnlockLogEvent(int32_t mapIndex) {
+    Sdk().LogEvent("Scene_Unlock", "Type", SceneName(mapIndex));
+}
+
+void VarnoSDKManager::OnScenePlayTimeLogEvent(int32_t mapIndex) {
+    Sdk().LogEvent("Scene_Playtime", "Type", SceneName(mapIndex));
+}
+
+const std::string& VarnoSDKManager::SceneName(int32_t mapIndex) const {
+    return m_SceneNames.at(mapIndex);
+}
+
+void VarnoSDKManager::OpenPolicyPop() {
+    Sdk().OpenPolicyPop();
+}
+
+}  // namespace hh
+
+HH_REGISTER_COMPONENT(hh::VarnoSDKManager);

@@ -1,0 +1,38 @@
+#include "sdk/config/VRNLoadPropertiesConfig.h"
+
+#include "sdk/config/VRNDebugger.h"
+#include "sdk/config/VRNFileTools.h"
+#include "sdk/config/VRNProperties.h"
+
+namespace hh::Varno {
+
+std::string VRNLoadPropertiesConfig::resourcePath() {
+    return VRNFileTools::ApplicationDataPath() + "/";
+}
+
+std::vector<PlayerPrefPair> VRNLoadPropertiesConfig::GetVarnoConfig(AppChannel channel) {
+    std::string relative = std::string(varnoconfigConfigPath);
+    relative += channel == AppChannel::GooglePlay ? varnoconfigPathGB : varnoconfigPathCN;
+    relative += varnoConfigFileName;
+    relative += extraStr;
+    return GetAllFromProperties(relative);
+}
+
+std::vector<PlayerPrefPair> VRNLoadPropertiesConfig::GetAllFromProperties(
+    std::string_view configPath) {
+    std::string fullPath = resourcePath() + std::string(configPath);
+    VRNDebugger::LogDebug("GetAllFromProperties path : " + fullPath +
+                          " , _configPath : " + std::string(configPath));
+    std::optional<VRNProperties::Table> table = VRNProperties::Load(fullPath);
+    if (!table || table->empty()) {
+        VRNDebugger::LogDebug("Config is null, path : " + fullPath);
+        return {};
+    }
+    std::vector<PlayerPrefPair> pairs;
+    pairs.reserve(table->size());
+    for (auto& [key, value] : *table)
+        pairs.push_back({key, value});
+    return pairs;
+}
+
+}  // namespace hh::Varno

@@ -1,0 +1,217 @@
+// The queues live in a shared block that outlives the component: a native thread that took the
+// queues just before the dispatcher went away pushes into a block nobody drains, instead of
+// into freed memory. Each queue has its own lock; a producer holds at most one lock at a time,
+// and no work runs while a lock is held. Queue lengths are mirrored in atomics so the frame
+// step can skip empty queues without locking.
+
+#include "sdk/native/Loom.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "platform/data/Reflect.h"
+#include "platform/log/Debug.h"
+#include "platform/scene/CallbackGuard.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+
+namespace hh::Varno {
+
+struct LoomQueues {
+    using NoDelayedQueueItem = Loom::NoDelayedQueueItem;
+    using DelayedQueueItem = Loom::DelayedQueueItem;
+
+    std::mutex actionsLock;
+    std::vector<NoDelayedQueueItem> _actions;
+    std::atomic<size_t> actionsCount{0};
+
+    std::mutex delayedLock;
+    std::vector<DelayedQueueItem> _delayed;
+    std::atomic<size_t> delayedCount{0};
+
+    std::thread::id mainThread;
+    // Game time of the last frame step, for delays asked for on other threads.
+    std::atomic<float> now{0.f};
+};
+
+namespace {
+
+struct Dispatcher {
+    std::mutex mutex;
+    std::shared_ptr<LoomQueues> queues;  // of the dispatcher in use
+};
+
+Dispatcher& TheDispatcher() {
+    static Dispatcher dispatcher;
+    return dispatcher;
+}
+
+// Main thread only.
+Loom* g_current = nullptr;
+std::atomic<bool> g_initialized{false};
+std::atomic<int32_t> g_numThreads{0};
+
+struct AsyncJobs {
+    std::mutex mutex;
+    std::vector<std::future<void>> running;
+
+    void Add(std::future<void> job) {
+        std::lock_guard lock(mutex);
+        std::erase_if(running, [](const std::future<void>& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        running.push_back(std::move(job));
+    }
+};
+
+std::shared_ptr<LoomQueues> CurrentQueues() {
+    std::lock_guard lock(TheDispatcher().mutex);
+    return TheDispatcher().queues;
+}
+
+AsyncJobs& Jobs() {
+    static AsyncJobs jobs;
+    return jobs;
+}
+
+}  // namespace
+
+int32_t Loom::numThreads() {
+    return g_numThreads.load();
+}
+
+bool Loom::initialized() {
+    return g_initialized.load();
+}
+
+Loom::Loom() : queues_(std::make_shared<LoomQueues>()) {}
+
+Loom::~Loom() {
+    Release();
+}
+
+Loom* Loom::Current() {
+    if (!g_initialized.load()) {
+        g_initialized = true;
+        GameObject& object = Scene::Current().CreateObject("Loom");
+        object.AddComponent<Loom>();  // its Awake makes it the current dispatcher
+        Scene::Current().DontDestroyOnLoad(object);
+    }
+    return g_current;
+}
+
+void Loom::Awake() {
+    queues_->mainThread = std::this_thread::get_id();
+    queues_->now = Time::time();
+    g_current = this;
+    g_initialized = true;
+    std::lock_guard lock(TheDispatcher().mutex);
+    TheDispatcher().queues = queues_;
+}
+
+void Loom::OnDisable() {
+    Release();
+}
+
+void Loom::Release() {
+    if (g_current == this)
+        g_current = nullptr;
+    std::lock_guard lock(TheDispatcher().mutex);
+    if (TheDispatcher().queues == queues_)
+        TheDispatcher().queues.reset();
+}
+
+void Loom::QueueOnMainThread(Action action, std::any param) {
+    QueueOnMainThread(std::move(action), std::move(param), 0.f);
+}
+
+void Loom::QueueOnMainThread(Action action, std::any param, float delay) {
+    if (!g_initialized.load())
+        Current();
+    std::shared_ptr<LoomQueues> queues = CurrentQueues();
+    if (!queues) {
+        Debug::LogError("Loom: no dispatcher is running; the queued work is dropped.");
+        return;
+    }
+    if (delay == 0.f) {
+        std::lock_guard lock(queues->actionsLock);
+        queues->_actions.push_back({std::move(action), std::move(param)});
+        queues->actionsCount = queues->_actions.size();
+        return;
+    }
+    bool onMainThread = std::this_thread::get_id() == queues->mainThread;
+    float now = onMainThread ? Time::time() : queues->now.load();
+    std::lock_guard lock(queues->delayedLock);
+    queues->_delayed.push_back({now + delay, std::move(action), std::move(param)});
+    queues->delayedCount = queues->_delayed.size();
+}
+
+void Loom::RunAsync(std::function<void()> action) {
+    Current();
+    // Take a place only while one is free, so no more than maxThreads ever run.
+    int32_t running = g_numThreads.load();
+    while (true) {
+        if (running >= maxThreads) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            running = g_numThreads.load();
+        } else if (g_numThreads.compare_exchange_weak(running, running + 1)) {
+            break;
+        }
+    }
+    Jobs().Add(std::async(std::launch::async, [action = std::move(action)] {
+        try {
+            action();
+        } catch (...) {
+            // A failing background job must not take the process down.
+        }
+        --g_numThreads;
+    }));
+}
+
+void Loom::Update() {
+    queues_->now = Time::time();
+    RunActions();
+    RunDelayed();
+}
+
+void Loom::RunActions() {
+    if (queues_->actionsCount.load() == 0)
+        return;
+    {
+        std::lock_guard lock(queues_->actionsLock);
+        _currentActions.clear();
+        _currentActions.swap(queues_->_actions);
+        queues_->actionsCount = 0;
+    }
+    for (NoDelayedQueueItem& item : _currentActions)
+        GuardedCall("Loom", [&] { item.action(item.param); });
+    _currentActions.clear();
+}
+
+void Loom::RunDelayed() {
+    if (queues_->delayedCount.load() == 0)
+        return;
+    float now = queues_->now.load();
+    {
+        std::lock_guard lock(queues_->delayedLock);
+        std::vector<DelayedQueueItem>& delayed = queues_->_delayed;
+        // Waiting items first, due ones after, each group in queue order.
+        auto firstDue = std::stable_partition(delayed.begin(), delayed.end(),
+                                              [now](const auto& item) { return item.time > now; });
+        _currentDelayed.assign(std::make_move_iterator(firstDue),
+                               std::make_move_iterator(delayed.end()));
+        delayed.erase(firstDue, delayed.end());
+        queues_->delayedCount = delayed.size();
+    }
+    for (DelayedQueueItem& item : _currentDelayed)
+        GuardedCall("Loom", [&] { item.action(item.param); });
+    _currentDelayed.clear();
+}
+
+}  // namespace hh::Varno
+
+HH_REGISTER_COMPONENT(hh::Varno::Loom);

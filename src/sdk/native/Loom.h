@@ -1,0 +1,82 @@
+#pragma once
+// Loom: moves work from other threads (the native SDK's callbacks, background jobs) to the main
+// thread. Work queued from any thread runs on the main thread in the dispatcher's frame step:
+// immediate work at the next frame, delayed work at the first frame whose game time has
+// reached the due time. Work queued while a batch runs waits for the next frame.
+//
+// There is one dispatcher. Current() creates it on first use, as the scene object "Loom" kept
+// across loads; that creation touches the scene, so it must happen on the main thread before
+// any other thread queues work (place a Loom in the scene, or call Current() at start-up).
+// Once the dispatcher is disabled, queued work is dropped with an error line and no new
+// dispatcher is made.
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace hh::Varno {
+
+struct LoomQueues;
+
+class Loom : public Component {
+public:
+    using Action = std::function<void(const std::any& param)>;
+
+    struct NoDelayedQueueItem {
+        Action action;
+        std::any param;
+    };
+    struct DelayedQueueItem {
+        float time = 0.f;  // game time (seconds) at which the work becomes due
+        Action action;
+        std::any param;
+    };
+
+    // Most background jobs of RunAsync that run at once.
+    static constexpr int32_t maxThreads = 8;
+    // Background jobs running now.
+    static int32_t numThreads();
+    // A dispatcher was created or placed in the scene.
+    static bool initialized();
+
+    Loom();
+    ~Loom() override;
+
+    // The dispatcher in use, created on demand (main thread only). Null after it was disabled.
+    static Loom* Current();
+
+    // Any thread. Runs action(param) on the main thread at the next frame.
+    static void QueueOnMainThread(Action action, std::any param);
+    // Any thread. delay in seconds of game time; 0 means the next frame.
+    static void QueueOnMainThread(Action action, std::any param, float delay);
+
+    // Runs action on a background thread, at most maxThreads at once: while all places are
+    // taken the caller waits in 100 ms steps. Whatever the action throws is swallowed.
+    static void RunAsync(std::function<void()> action);
+
+    static void VarnoGamesInit() {}
+
+    static void Reflect(auto& /*r*/) {}
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Release();
+    void RunActions();
+    void RunDelayed();
+
+    std::shared_ptr<LoomQueues> queues_;
+    // The batch taken out of the queues in this frame; main thread only.
+    std::vector<NoDelayedQueueItem> _currentActions;
+    std::vector<DelayedQueueItem> _currentDelayed;
+};
+
+}  // namespace hh::Varno
