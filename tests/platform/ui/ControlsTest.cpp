@@ -45,7 +45,7 @@ TEST_F(ButtonTest, ReplacingTheEventDropsOldListenersAndBindings) {
 
 TEST_F(ButtonTest, RemoveAllListenersKeepsSceneBindings) {
     auto& target = scene.CreateObject("Target").AddComponent<BindingTarget>();
-    button->onClick().persistentCalls().push_back({Ref<Component>(target), "Ping", {}});
+    button->onClick().persistentCalls().push_back({Ref<Component>(target), "Ping"});
     button->onClick().AddListener([&] { log.push_back("code"); });
     button->onClick().RemoveAllListeners();
     Tap({10, 10});
@@ -86,7 +86,7 @@ TEST_F(ButtonTest, BrokenBindingsAndThrowingListenersDoNotStopTheOthers) {
     LogCapture capture;
     auto& target = scene.CreateObject("Target").AddComponent<BindingTarget>();
     button->onClick().persistentCalls().push_back({Ref<Component>(), "Hit", 1});
-    button->onClick().persistentCalls().push_back({Ref<Component>(target), "Nope", {}});
+    button->onClick().persistentCalls().push_back({Ref<Component>(target), "Nope"});
     button->onClick().AddListener([] { throw std::runtime_error("listener broke"); });
     button->onClick().AddListener([&] { log.push_back("ran"); });
     Tap({10, 10});
@@ -162,7 +162,7 @@ TEST_F(ToggleGroupTest, AToggleOutsideAnActiveGroupActsAlone) {
 TEST_F(ToggleGroupTest, BindingsWithoutAnArgumentGetTheNewState) {
     auto& target = scene.CreateObject("Target").AddComponent<BindingTarget>();
     for (Toggle* t : toggles)
-        t->onValueChanged().persistentCalls().push_back({Ref<Component>(target), "Hit", {}});
+        t->onValueChanged().persistentCalls().push_back({Ref<Component>(target), "Hit"});
     toggles[0]->SetIsOn(true);
     toggles[2]->SetIsOn(true);
     EXPECT_EQ(target.hits, (std::vector<int>{1, 0, 1}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BindingTarget.h"
+#include "platform/data/ObjectCloner.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -24,7 +25,8 @@ constexpr const char* kScene = R"({"objects": [
       {"type": "Image", "color": "#FF000080", "imageType": "Filled",
        "fillMethod": "Horizontal", "fillAmount": 0.5},
       {"type": "Button", "onClick": [
-        {"target": "@/Canvas/Target:BindingTarget", "method": "Hit", "arg": 7}]}]},
+        {"target": "@/Canvas/Target:BindingTarget", "method": "Hit", "arg": 7},
+        {"target": "@/Canvas/Target:BindingTarget", "method": "Hit", "argument": 8}]}]},
     {"name": "Group", "components": [{"type": "ToggleGroup"}]},
     {"name": "RowA", "components": [
       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
@@ -69,9 +71,17 @@ TEST(UiSceneData, LoadedControlsLayOutAndCallTheirBindings) {
 
     auto* target = scene.FindByPath("Canvas/Target")->GetComponent<BindingTarget>();
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(target->hits, (std::vector<int>{7, 0, 1}));
+    EXPECT_EQ(target->hits, (std::vector<int>{7, 8, 0, 1}));
     EXPECT_TRUE(scene.FindByPath("Canvas/RowB")->GetComponent<Toggle>()->isOn());
     EXPECT_FALSE(scene.FindByPath("Canvas/RowA")->GetComponent<Toggle>()->isOn());
+
+    // A copy lands in the same place, joins the same group and keeps passing the new state.
+    GameObject& copy =
+        Instantiate(*scene.FindByPath("Canvas/RowA"), &scene.FindByPath("Canvas")->transform());
+    target->hits.clear();
+    tap({50, 550});
+    EXPECT_TRUE(copy.GetComponent<Toggle>()->isOn());
+    EXPECT_EQ(target->hits, (std::vector<int>{0, 1}));
     Screen::SetSize(540, 960);
 }
 
