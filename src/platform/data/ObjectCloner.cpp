@@ -20,7 +20,7 @@ struct CopiedComponent {
     const ComponentType* type;
 };
 
-class Cloner {
+class ObjectCloner {
 public:
     GameObject& CopyTree(const GameObject& original, Transform* parent, bool isRoot) {
         Scene& scene = original.scene();
@@ -77,7 +77,7 @@ private:
 }  // namespace
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    Cloner cloner;
+    ObjectCloner cloner;
     GameObject& copy = cloner.CopyTree(original, parent, true);
     cloner.CopyFields();
     copy.SetActive(original.activeSelf());
@@ -86,7 +86,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
 
 GameObject& Instantiate(const GameObject& original, glm::vec3 position, const glm::quat& rotation,
                         Transform* parent) {
-    Cloner cloner;
+    ObjectCloner cloner;
     GameObject& copy = cloner.CopyTree(original, parent, true);
     copy.transform().SetPositionAndRotation(position, rotation);
     cloner.CopyFields();
