@@ -25,10 +25,13 @@ std::unique_ptr<PhysicsActor> PhysicsActor::MakeFollower(ActorPart part, const W
                                                          int layer) {
     ColliderShape shape = part.collider->Shape();
     std::unique_ptr<PhysicsActor> actor(new PhysicsActor());
-    btCollisionShape* built = ShapeFactory::Build(shape, pose.scale, actor->store_);
-    if (built == nullptr)
+    PartGeometry geometry;
+    geometry.shape = ShapeFactory::Build(shape, pose.scale, actor->store_, geometry.ray);
+    if (geometry.shape == nullptr)
         return nullptr;
+    btCollisionShape* built = geometry.shape;
     actor->parts_.push_back(part);
+    actor->geometry_.push_back(geometry);
     actor->owner_ = &part.collider->gameObject();
     actor->offset_ = shape.center * pose.scale;
     actor->trigger_ = part.collider->isTrigger();
@@ -56,12 +59,15 @@ std::unique_ptr<PhysicsActor> PhysicsActor::MakeBody(Rigidbody& body,
     auto compound = std::make_unique<btCompoundShape>(false);
     for (const ActorPart& part : parts) {
         ColliderShape shape = part.collider->Shape();
-        btCollisionShape* child = ShapeFactory::Build(shape, pose.scale, actor->store_);
-        if (child == nullptr)
+        PartGeometry geometry;
+        geometry.shape = ShapeFactory::Build(shape, pose.scale, actor->store_, geometry.ray);
+        if (geometry.shape == nullptr)
             continue;
-        btTransform local(btQuaternion::getIdentity(), ToBt(shape.center * pose.scale));
-        compound->addChildShape(local, child);
+        geometry.center = shape.center * pose.scale;
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(geometry.center)),
+                                geometry.shape);
         actor->parts_.push_back(part);  // child index == part index
+        actor->geometry_.push_back(geometry);
     }
     btCollisionShape* root = compound.get();
     actor->store_.shapes.push_back(std::move(compound));

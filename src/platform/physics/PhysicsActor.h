@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/RayShape.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/WorldPose.h"
 
@@ -25,6 +26,13 @@ class Rigidbody;
 struct ActorPart {
     Collider* collider = nullptr;
     uint32_t id = 0;
+};
+
+// Where a part sits in its actor and how rays meet it.
+struct PartGeometry {
+    RayShape ray;
+    glm::vec3 center{0.f};  // offset from the actor's origin, in the actor's space
+    btCollisionShape* shape = nullptr;
 };
 
 class PhysicsActor {
@@ -50,6 +58,8 @@ public:
     Rigidbody* rigidbody() const { return rigidbody_; }
     const GameObject* owner() const { return owner_; }
     const std::vector<ActorPart>& parts() const { return parts_; }
+    // Parallel to parts().
+    const std::vector<PartGeometry>& geometry() const { return geometry_; }
 
     // The collider behind a hit or a contact; index is the shape index Bullet reports
     // (the compound child for bodies, ignored for followers). Null when there is none.
@@ -67,6 +77,7 @@ private:
     ShapeStore store_;
     std::unique_ptr<btRigidBody> object_;
     std::vector<ActorPart> parts_;
+    std::vector<PartGeometry> geometry_;
     glm::vec3 offset_{0.f};  // follower: the scaled collider center, in object space
     Rigidbody* rigidbody_ = nullptr;
     const GameObject* owner_ = nullptr;

@@ -118,15 +118,16 @@ void PhysicsObjects::Flush() {
 void PhysicsObjects::SyncAll() {
     for (auto& entry : entries_) {
         if (Sync(*entry))
-            entry->recent = kRecentSyncs;
+            MarkRecent(*entry);
         else if (entry->recent > 0)
             --entry->recent;
     }
+    std::erase_if(recent_, [](const Entry* e) { return e->recent == 0; });
 }
 
 void PhysicsObjects::SyncRecent() {
-    for (auto& entry : entries_)
-        if (entry->recent > 0 && Sync(*entry))
+    for (Entry* entry : recent_)
+        if (Sync(*entry))
             entry->recent = kRecentSyncs;
 }
 
@@ -139,7 +140,7 @@ void PhysicsObjects::WriteBack() {
         t.SetPosition(actor->position());
         t.SetRotation(actor->rotation());
         entry->pose = WorldPose::Of(t);
-        entry->recent = kRecentSyncs;
+        MarkRecent(*entry);
         for (auto& follower : entry->followers) {
             follower->MoveTo(entry->pose);
             bullet_.world().updateSingleAabb(&follower->object());
@@ -235,11 +236,18 @@ bool PhysicsObjects::Sync(Entry& entry) {
     return true;
 }
 
+void PhysicsObjects::MarkRecent(Entry& entry) {
+    if (entry.recent == 0)
+        recent_.push_back(&entry);
+    entry.recent = kRecentSyncs;
+}
+
 void PhysicsObjects::RemoveEmptyEntries() {
     std::erase_if(entries_, [this](const std::unique_ptr<Entry>& entry) {
         if (!entry->colliders.empty() || entry->body != nullptr)
             return false;
         byObject_.erase(entry->object);
+        std::erase(recent_, entry.get());
         return true;
     });
 }

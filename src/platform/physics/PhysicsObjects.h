@@ -67,6 +67,7 @@ private:
     void DestroyActors(Entry& entry);
     void AddActor(Entry& entry, std::unique_ptr<PhysicsActor> actor, bool isBody);
     bool Sync(Entry& entry);
+    void MarkRecent(Entry& entry);
     void RemoveEmptyEntries();
 
     BulletWorld& bullet_;
@@ -74,6 +75,7 @@ private:
     std::unordered_map<const GameObject*, Entry*> byObject_;
     std::unordered_map<uint32_t, Collider*> collidersById_;
     std::vector<Entry*> dirty_;
+    std::vector<Entry*> recent_;  // exactly the entries with recent > 0 after each sync
     uint32_t nextId_ = 1;
 };
 

@@ -9,13 +9,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "platform/log/Debug.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/physics/RayQuery.h"
+#include "platform/physics/RayCaster.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerTracker.h"
 #include "platform/scene/Ref.h"
@@ -40,9 +41,10 @@ struct PhysicsWorld::Impl {
     // The ray's length in the world: maxDistance, cut to what reaches past everything.
     bool RayLength(const Ray& ray, float maxDistance, float& length) const;
     void PrepareQuery();
-    RayFilter Filter(int layerMask) const;
-    bool FillHit(const btCollisionObject& object, int shapeIndex, float distance,
-                 const btVector3& normal, const Ray& ray, RaycastHit& hit) const;
+    // Null when the ray cannot hit anything (empty world, zero length).
+    std::optional<RayCaster> Cast(const Ray& ray, float maxDistance, int layerMask,
+                                  bool collectAll);
+    RaycastHit ToHit(const RayCaster::Hit& h, const Ray& ray) const;
     void CollectTriggerTouches();
     void DeliverTriggerEvents();
 
@@ -67,49 +69,23 @@ PhysicsWorld::~PhysicsWorld() = default;
 // ---- Queries ----
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-    assert(!impl_->busy && "no queries inside a query or a step");
-    float length = 0.f;
-    impl_->PrepareQuery();
-    if (!impl_->RayLength(ray, maxDistance, length))
+    std::optional<RayCaster> caster = impl_->Cast(ray, maxDistance, layerMask, false);
+    if (!caster || !caster->nearest())
         return false;
-    btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    ClosestRay callback(from, to, impl_->Filter(layerMask));
-    impl_->busy = true;
-    impl_->bullet.world().rayTest(from, to, callback);
-    impl_->busy = false;
-    if (!callback.hasHit())
-        return false;
-    return impl_->FillHit(*callback.m_collisionObject, callback.shapeIndex,
-                          callback.m_closestHitFraction * length, callback.m_hitNormalWorld, ray,
-                          hit);
+    hit = impl_->ToHit(*caster->nearest(), ray);
+    return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-    assert(!impl_->busy && "no queries inside a query or a step");
     std::vector<RaycastHit> out;
-    float length = 0.f;
-    impl_->PrepareQuery();
-    if (!impl_->RayLength(ray, maxDistance, length))
+    std::optional<RayCaster> caster = impl_->Cast(ray, maxDistance, layerMask, true);
+    if (!caster)
         return out;
-    btVector3 from = ToBt(ray.origin), to = ToBt(ray.GetPoint(length));
-    AllRays callback(impl_->Filter(layerMask));
-    impl_->busy = true;
-    impl_->bullet.world().rayTest(from, to, callback);
-    impl_->busy = false;
-    for (const AllRays::Hit& h : callback.hits) {
-        RaycastHit hit;
-        if (impl_->FillHit(*h.object, h.shapeIndex, h.fraction * length, h.normal, ray, hit))
-            out.push_back(hit);
-    }
+    for (const RayCaster::Hit& h : caster->all())
+        out.push_back(impl_->ToHit(h, ray));
     std::sort(out.begin(), out.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    // A mesh can be crossed more than once; keep each collider's nearest hit.
-    std::vector<RaycastHit> unique;
-    for (const RaycastHit& hit : out)
-        if (std::none_of(unique.begin(), unique.end(),
-                         [&](const RaycastHit& u) { return u.collider == hit.collider; }))
-            unique.push_back(hit);
-    return unique;
+    return out;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -139,23 +115,30 @@ void PhysicsWorld::Impl::PrepareQuery() {
     }
 }
 
-RayFilter PhysicsWorld::Impl::Filter(int layerMask) const {
-    return {static_cast<uint32_t>(layerMask), PhysicsSettings::Project().queriesHitTriggers};
+std::optional<RayCaster> PhysicsWorld::Impl::Cast(const Ray& ray, float maxDistance, int layerMask,
+                                                  bool collectAll) {
+    assert(!busy && "no queries inside a query or a step");
+    PrepareQuery();
+    float length = 0.f;
+    if (!RayLength(ray, maxDistance, length))
+        return std::nullopt;
+    RayFilter filter{static_cast<uint32_t>(layerMask),
+                     PhysicsSettings::Project().queriesHitTriggers};
+    std::optional<RayCaster> caster(std::in_place, ray, length, filter, collectAll);
+    busy = true;
+    caster->Cast(*bullet.world().getBroadphase());
+    busy = false;
+    return caster;
 }
 
-bool PhysicsWorld::Impl::FillHit(const btCollisionObject& object, int shapeIndex, float distance,
-                                 const btVector3& normal, const Ray& ray, RaycastHit& hit) const {
-    const ActorPart* part = BulletWorld::ActorOf(object).PartAt(shapeIndex);
-    if (part == nullptr)
-        return false;
-    hit.collider = part->collider;
-    hit.transform = &part->collider->transform();
-    hit.distance = distance;
-    hit.point = ray.GetPoint(distance);
-    glm::vec3 n = ToGlm(normal);
-    float len = glm::length(n);
-    hit.normal = len > 0.f ? n / len : -ray.direction;
-    return true;
+RaycastHit PhysicsWorld::Impl::ToHit(const RayCaster::Hit& h, const Ray& ray) const {
+    RaycastHit hit;
+    hit.collider = h.actor->parts()[static_cast<size_t>(h.part)].collider;
+    hit.transform = &hit.collider->transform();
+    hit.distance = h.distance;
+    hit.point = ray.GetPoint(h.distance);
+    hit.normal = h.normal;
+    return hit;
 }
 
 // ---- Stepping ----

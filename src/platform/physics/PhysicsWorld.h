@@ -8,9 +8,12 @@
 //
 // Colliders without a Rigidbody (and kinematic bodies) follow their transforms. Following is
 // not free: before a step, and before the first query of every frame phase, the world walks
-// each collider object's parent chain (a few matrix-free multiplies per level) and moves what
-// changed. Objects that moved in the last few syncs are checked again before every query, so
-// carried and walking objects are hit where they are; Physics::SyncTransforms() checks all.
+// each collider object's parent chain and moves what changed (about 0.1 us per object in an
+// optimised build). Objects that moved during the last few syncs are checked again before
+// every query, so carried and walking objects are hit where they are now; a long-still object
+// teleported between two queries of the same pass needs Physics::SyncTransforms().
+//
+// Rays test boxes, spheres and capsules exactly; meshes and hulls use Bullet's ray test.
 //
 // Adding, removing and reshaping colliders is allowed anywhere, trigger callbacks included:
 // the world applies such changes before its next step or query, never during one.

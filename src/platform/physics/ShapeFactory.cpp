@@ -21,27 +21,38 @@ btCollisionShape* Keep(ShapeStore& store, std::unique_ptr<btCollisionShape> shap
     return store.shapes.back().get();
 }
 
-btCollisionShape* BuildBox(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store) {
+btCollisionShape* BuildBox(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store,
+                           RayShape& ray) {
     glm::vec3 half = glm::max(glm::abs(shape.size * scale) * 0.5f, glm::vec3(kMinExtent));
+    ray.kind = RayShape::Kind::Box;
+    ray.halfExtents = half;
     auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
     float thinnest = std::min({half.x, half.y, half.z});
     box->setMargin(std::min(kBoxMargin, thinnest * 0.5f));
     return Keep(store, std::move(box));
 }
 
-btCollisionShape* BuildSphere(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store) {
+btCollisionShape* BuildSphere(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store,
+                              RayShape& ray) {
     glm::vec3 s = glm::abs(scale);
     float radius = std::max(std::abs(shape.radius) * std::max({s.x, s.y, s.z}), kMinExtent);
+    ray.kind = RayShape::Kind::Sphere;
+    ray.radius = radius;
     return Keep(store, std::make_unique<btSphereShape>(radius));
 }
 
-btCollisionShape* BuildCapsule(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store) {
+btCollisionShape* BuildCapsule(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store,
+                               RayShape& ray) {
     glm::vec3 s = glm::abs(scale);
     int axis = std::clamp(shape.direction, 0, 2);
     float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
     float radius = std::max(std::abs(shape.radius) * across, kMinExtent);
     float length = std::abs(shape.height) * s[axis];
     float cylinder = std::max(length - 2.f * radius, 0.f);
+    ray.kind = RayShape::Kind::Capsule;
+    ray.radius = radius;
+    ray.halfLength = cylinder * 0.5f;
+    ray.axis = axis;
     std::unique_ptr<btCollisionShape> capsule;
     if (axis == 0)
         capsule = std::make_unique<btCapsuleShapeX>(radius, cylinder);
@@ -88,14 +99,15 @@ btCollisionShape* BuildTriangles(const CollisionMesh& mesh, glm::vec3 scale, Sha
 }  // namespace
 
 btCollisionShape* ShapeFactory::Build(const ColliderShape& shape, glm::vec3 scale,
-                                      ShapeStore& store) {
+                                      ShapeStore& store, RayShape& ray) {
+    ray = RayShape();
     switch (shape.type) {
         case ColliderShapeType::Box:
-            return BuildBox(shape, scale, store);
+            return BuildBox(shape, scale, store, ray);
         case ColliderShapeType::Sphere:
-            return BuildSphere(shape, scale, store);
+            return BuildSphere(shape, scale, store, ray);
         case ColliderShapeType::Capsule:
-            return BuildCapsule(shape, scale, store);
+            return BuildCapsule(shape, scale, store, ray);
         case ColliderShapeType::Mesh:
             if (shape.mesh == nullptr)
                 return nullptr;

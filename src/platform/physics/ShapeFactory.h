@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/RayShape.h"
 
 namespace hh {
 
@@ -21,8 +22,9 @@ struct ShapeStore {
 class ShapeFactory {
 public:
     // The shape around the object's origin (center not applied), owned by store; null when
-    // the shape has no volume (no mesh, no triangles).
-    static btCollisionShape* Build(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store);
+    // the shape has no volume (no mesh, no triangles). ray gets the same sizes for exact rays.
+    static btCollisionShape* Build(const ColliderShape& shape, glm::vec3 scale, ShapeStore& store,
+                                   RayShape& ray);
     // Whether the shape can be part of a moving body (everything but a concave mesh).
     static bool CanMove(const ColliderShape& shape);
 };

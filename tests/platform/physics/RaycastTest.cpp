@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "PhysicsTestScene.h"
@@ -14,7 +16,7 @@ namespace {
 
 using test::PhysicsTestScene;
 
-constexpr float kTolerance = 0.02f;  // Bullet's convex ray cast converges to about a centimetre
+constexpr float kTolerance = 1e-4f;
 
 const Ray kAlongZ{{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}};
 
@@ -67,7 +69,7 @@ TEST_F(RaycastTest, MaxDistanceCutsTheRayAndInfinityReachesFarObjects) {
     EXPECT_TRUE(Physics::Raycast(kAlongZ, 10.f, LayerMask::GetMask({"HideObject"})));
     EXPECT_FALSE(Physics::Raycast(kAlongZ, 4000.f, racer));
     ASSERT_TRUE(Physics::Raycast(kAlongZ, hit, Physics::kInfinity, racer));
-    EXPECT_NEAR(hit.distance, 4999.5f, 0.1f);
+    EXPECT_NEAR(hit.distance, 4999.5f, 1e-3f);
     // Pointing away from everything hits nothing.
     EXPECT_FALSE(Physics::Raycast(Ray({0, 0, 0}, {0, 0, -1})));
 }
