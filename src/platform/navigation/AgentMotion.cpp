@@ -83,6 +83,7 @@ glm::vec3 AgentMotion::destination() const {
 
 void AgentMotion::ClearPath() {
     hasPath_ = false;
+    truncated_ = false;
     velocity_ = glm::vec3(0.f);
     remaining_ = 0.f;
     if (placed_ && !link_.valid)
@@ -136,6 +137,7 @@ void AgentMotion::Plan(const NavMeshWorld& world) {
         query.closestPointOnPoly(sc.path[count - 1], e, e, nullptr);
     corridor_.setCorridor(e, sc.path, count);
     hasPath_ = true;
+    truncated_ = dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
     planGeneration_ = world.generation();
     Corners(world);
 }
@@ -235,7 +237,9 @@ void AgentMotion::MoveTo(const NavMeshWorld& world, glm::vec3 target) {
 }
 
 void AgentMotion::Arrive() {
+    const bool goOn = truncated_;
     ClearPath();
+    pending_ = goOn;  // the path was longer than one plan holds: plan the rest from here
 }
 
 void AgentMotion::StartLink(const NavMeshWorld& world, dtPolyRef connection) {

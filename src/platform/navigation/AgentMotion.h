@@ -62,6 +62,7 @@ private:
     bool placed_ = false;
     bool pending_ = false;
     bool hasPath_ = false;
+    bool truncated_ = false;  // the path stops short because it was too long to hold
     glm::vec3 position_{0.f};
     glm::vec3 velocity_{0.f};
     glm::vec3 destination_{0.f};

@@ -14,8 +14,8 @@
 // CompleteOffMeshLink puts it at the far end and it walks on.
 //
 // A disabled agent (or one on an inactive object) does not move and forgets its path;
-// enabling it puts it (and its object) onto the nearest mesh point. Path calls on an agent
-// that is disabled or off the mesh do nothing and log a warning.
+// enabling it puts it (and its object) onto the nearest mesh point within 2 m. SetDestination
+// and Warp on an agent that is disabled or off the mesh return false and log a warning.
 
 #include <glm/vec3.hpp>
 #include <memory>
@@ -43,15 +43,17 @@ public:
     bool autoTraverseOffMeshLink = true;
     bool updateRotation = true;
 
-    // Asks for a path to the mesh point nearest destination; it is planned at the agent's
-    // next update (pathPending until then). False when the agent is disabled or off the mesh.
+    // Asks for a path to the mesh point nearest destination (within 3 m across, 4 m up or
+    // down); it is planned at the agent's next update, pathPending until then. A destination
+    // out of reach gives a path to the nearest reachable point; none near the mesh, no path.
     bool SetDestination(glm::vec3 destination);
     // The destination asked for, or the agent's own position when it has none.
     glm::vec3 destination() const;
     // Stops at once and forgets the destination. An agent on a link stays on it until the
     // link is completed.
     void ResetPath();
-    // Puts the agent (and its object) on the mesh point nearest position, without a path.
+    // Puts the agent (and its object) on the mesh point nearest position (within 2 m),
+    // without a path.
     bool Warp(glm::vec3 position);
 
     bool pathPending() const;

@@ -46,9 +46,13 @@ TEST_F(GapWithLink, PathsRunOverTheLink) {
     ASSERT_EQ(corners.size(), 4u);
     EXPECT_LT(glm::distance(corners[1], kStart), 0.05f);
     EXPECT_LT(glm::distance(corners[2], kEnd), 0.05f);
-    // One way only.
+    // One way only, until it is made two-way.
     ASSERT_TRUE(nav->CalculatePath(kGoal, {-5, 0, 0}, corners));
     EXPECT_GT(corners.back().x, 0.f);
+    link->biDirectional = true;
+    world.Frames(1);
+    ASSERT_TRUE(nav->CalculatePath(kGoal, {-5, 0, 0}, corners));
+    EXPECT_LT(glm::distance(corners.back(), {-5, 0, 0}), 0.05f);
 }
 
 TEST_F(GapWithLink, ManualTraversalWaitsAtTheStartUntilCompleted) {
