@@ -59,6 +59,8 @@ public:
 
     void SetRewardedOutcome(SimulatedAdOutcome outcome) { settings_.rewardedOutcome = outcome; }
     SimulatedAdOutcome rewardedOutcome() const { return settings_.rewardedOutcome; }
+    // The text getChannel answers from now on.
+    void SetChannel(std::string channel) { settings_.channel = std::move(channel); }
     // hook runs on the main thread when an advertisement starts; the answer comes seconds
     // (wall clock) later in threaded mode. An empty hook turns the overlay off.
     void SetAdOverlay(AdOverlayHook hook, double seconds);
