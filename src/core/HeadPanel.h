@@ -1,0 +1,39 @@
+#pragma once
+// The bar at the top of the screen: gold, hiding countdown, settings and home controls.
+// Its parts are found at wake by child name; those names are a contract with the scene data.
+
+#include "platform/data/Reflector.h"
+#include "platform/scene/Component.h"
+
+namespace hh {
+
+class Text;
+
+class HeadPanel : public Component {
+public:
+    void OnGameEnter();
+    void OnOpenShop();
+    void OnHideGameStart();
+    void OnHideGameHide();
+    void OnHideGameGhostAppera();
+    void OnGameSettlement();
+    void UpdateGoldPanel();
+    void UpdateHideGameTime(int seconds);
+
+    static void Reflect(Reflector<HeadPanel>& r);
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowGroups(bool gold, bool settings, bool time, bool home);
+
+    Ref<GameObject> m_GoldPanel;
+    Ref<Text> m_GoldText;
+    Ref<GameObject> m_SettingPanel;
+    Ref<GameObject> m_TimePanel;
+    Ref<Text> m_TimeText;
+    Ref<GameObject> m_HomePanel;
+};
+
+}  // namespace hh

@@ -1,0 +1,58 @@
+#pragma once
+// Component singleton base. Instance finds the registered component, else the first one in
+// the scene, else creates an object named after the type carrying a new one. A second
+// component of the same type removes its whole object when it wakes.
+
+#include "platform/data/Reflector.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeName.h"
+
+namespace hh {
+
+template <class T>
+class Singleton : public Component {
+public:
+    static T& Instance() {
+        Ref<T>& slot = Slot();
+        if (T* registered = slot.TryGet())
+            return *registered;
+        Scene& scene = Scene::Current();
+        if (T* found = scene.FindObjectOfType<T>()) {
+            slot = Ref<T>(found);
+            return *found;
+        }
+        // The new component registers itself when it wakes, right inside AddComponent.
+        T& created = scene.CreateObject(::hh::TypeName<T>()).template AddComponent<T>();
+        slot = Ref<T>(&created);
+        return created;
+    }
+
+    // True while an instance is registered (used where creating one would be wrong).
+    static bool HasInstance() { return Slot().IsAlive(); }
+
+protected:
+    // The wake step of every singleton; subclasses call it first and stop when it returns
+    // false (this component was a duplicate and its object is going away).
+    bool SingletonAwake() {
+        Ref<T>& slot = Slot();
+        T* self = static_cast<T*>(this);
+        if (T* registered = slot.TryGet(); registered != nullptr && registered != self) {
+            scene().Destroy(gameObject());
+            return false;
+        }
+        slot = Ref<T>(self);
+        scene().DontDestroyOnLoad(gameObject());
+        return true;
+    }
+
+    void Awake() override { SingletonAwake(); }
+
+private:
+    static Ref<T>& Slot() {
+        static Ref<T> slot;
+        return slot;
+    }
+};
+
+}  // namespace hh

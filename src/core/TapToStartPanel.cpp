@@ -1,0 +1,20 @@
+#include "core/TapToStartPanel.h"
+
+#include "core/GameManager.h"
+#include "platform/data/Reflect.h"
+#include "platform/log/Debug.h"
+
+namespace hh {
+
+void TapToStartPanel::OnClickStart() {
+    Debug::Log("Start Clicked!");
+    GameManager::Instance().InnerGameStartTranstion();
+}
+
+void TapToStartPanel::Reflect(Reflector<TapToStartPanel>& r) {
+    r.Method("OnClickStart", &TapToStartPanel::OnClickStart);
+}
+
+HH_REGISTER_COMPONENT(TapToStartPanel);
+
+}  // namespace hh

@@ -1,0 +1,296 @@
+// The round's set-up, role draw, prop assignment and hide phase. The ghost's search and the
+// reset are in GameModeHideAndSeekSearch.cpp; the hunter role in GameModeHideAndSeekHunter.cpp.
+#include "hideandseek/GameModeHideAndSeek.h"
+
+#include <limits>
+
+#include "core/GameManager.h"
+#include "core/GameSave.h"
+#include "core/GuideManager.h"
+#include "core/HeadPanel.h"
+#include "core/HideSetting.h"
+#include "core/SeekSetting.h"
+#include "core/SoundManager.h"
+#include "hideandseek/CharacterController.h"
+#include "hideandseek/GameBoss.h"
+#include "hideandseek/GameCharacter.h"
+#include "hideandseek/HideGameJoystick.h"
+#include "hideandseek/HideObject.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/math/MathUtil.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/random/Random.h"
+#include "platform/sequence/SequenceRunner.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
+
+namespace hh {
+namespace {
+
+constexpr float kCharacterScale = 0.4f;
+constexpr float kStepAhead = 1.25f;
+constexpr float kMeshSnap = 10.f;
+
+// Index of the prop to give: uniform over 0 .. count - 2 (0 when one is left), so the last
+// entry is never drawn while two or more remain.
+int DrawPropIndex(int count) {
+    return Random::Range(0, count - 1);
+}
+
+}  // namespace
+
+float GameModeHideAndSeek::Now() const {
+    return Time::time();
+}
+
+NavMeshAgent* GameModeHideAndSeek::GhostAgent() const {
+    return m_SelectionGhost->gameObject().GetComponentInChildren<NavMeshAgent>(true);
+}
+
+// ---- Set-up ----
+
+void GameModeHideAndSeek::OnEnable() {
+    SetUpRound();
+}
+
+void GameModeHideAndSeek::SetUpRound() {
+    GameManager& gm = GameManager::Instance();
+    m_InTutorial = !GuideManager::Instance().m_IsFinshed;
+    const SceneSetting& map = gm.SceneSetting;
+    m_HideSetting = map.HideSetting_;
+    m_SeekSetting = map.SeekSetting_;
+
+    map.RandomRoleTrans->gameObject().SetActive(true);
+    transform().SetPosition(map.RandomRoleTrans->position());
+    m_SpinStartTime = Now();
+    m_ArrowStopped = false;
+
+    int skin = GameSave::GetBossSkin();
+    if (skin < 0 || skin >= static_cast<int>(m_GhostModels.size()))
+        skin = 0;  // foreign save
+    for (size_t i = 0; i < m_GhostModels.size(); ++i) {
+        GhostModel& model = m_GhostModels[i];
+        model.m_ShowModel->SetActive(false);
+        model.m_SelectModel->gameObject().SetActive(false);
+        if (static_cast<int>(i) != skin)
+            continue;
+        m_Ghost = model.m_ShowModel;
+        m_SelectionGhost = model.m_SelectModel;
+        if (NavMeshAgent* agent = GhostAgent())
+            agent->speed = map.BossSpeed;
+    }
+
+    glm::vec3 scale = map.RandomRoleTrans->localScale() * kCharacterScale;
+    for (Ref<GameCharacter>& c : m_AllPlayers) {
+        c->transform().SetLocalScale(scale);
+        if (auto* agent = c->gameObject().GetComponentInChildren<NavMeshAgent>(true))
+            agent->speed = map.PlayerSpeed;
+        c->m_IsPlayer = c == m_Player;
+    }
+
+    m_HideSetting->gameObject().SetActive(false);
+    m_LookAroundPos = m_HideSetting->m_GhostLookAroundTrans->position();
+    m_SeekSetting->gameObject().SetActive(false);
+    gm.SetHideStage(HideStage::RandomChoose);
+}
+
+// ---- Role draw ----
+
+void GameModeHideAndSeek::Update() {
+    GameManager& gm = GameManager::Instance();
+    if (gm.IsInBackground)
+        return;
+    if (gm.HideStage() == HideStage::RandomChoose)
+        UpdateRandomChoice();
+    if (gm.HideStage() == HideStage::Hide || gm.HideUI->activeSelf())
+        UpdateHideCountdown();
+}
+
+void GameModeHideAndSeek::UpdateRandomChoice() {
+    if (Now() - m_SpinStartTime < RandomChooseTime || m_SpinUntilPlayer) {
+        m_Arrow->transform().Rotate({0.f, m_RotateSpeed * Time::deltaTime(), 0.f});
+        PickPointedCharacter();
+        return;
+    }
+    if (m_ArrowStopped)
+        return;
+    m_ArrowStopped = true;
+    Transform& arrow = m_Arrow->transform();
+    Tweens::LocalScale(arrow, glm::vec3(1.25f), 0.3f);
+    Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f).SetDelay(0.3f).OnComplete([this] {
+        OnArrowStopped();
+    });
+}
+
+void GameModeHideAndSeek::PickPointedCharacter() {
+    Transform& arrow = m_Arrow->transform();
+    glm::vec3 pointing = -arrow.right();
+    GameCharacter* winner = nullptr;
+    float best = 180.f;
+    for (Ref<GameCharacter>& c : m_AllPlayers) {
+        glm::vec3 offset = c->transform().position() - arrow.position();
+        offset.y = 0.f;
+        float angle = MathUtil::Angle(offset, pointing);
+        if (angle < best) {  // strict: on equal angles the earlier character keeps the place
+            best = angle;
+            winner = c.Get();
+        }
+    }
+    if (winner == nullptr)
+        return;
+    m_Selection->transform().SetParent(&winner->transform());
+    m_Selection->transform().SetLocalPosition({0.f, 0.f, 0.f});
+    m_ChosenCharacter = Ref<GameObject>(&winner->gameObject());
+    if (m_SpinUntilPlayer && winner == m_Player.TryGet())
+        m_SpinUntilPlayer = false;
+}
+
+void GameModeHideAndSeek::OnArrowStopped() {
+    SoundManager::Instance().PlayAudioByName("变身");
+    SpawnShowGhost();
+}
+
+void GameModeHideAndSeek::SpawnShowGhost() {
+    if (!m_ChosenCharacter.IsSet())
+        return;
+    GameObject& chosen = *m_ChosenCharacter;
+    chosen.SetActive(false);
+    m_Ghost->SetActive(true);
+    Transform& ghost = m_Ghost->transform();
+    ghost.SetLocalPosition(chosen.transform().localPosition());
+    ghost.SetLocalRotation(chosen.transform().localRotation());
+    m_HideSetting->m_GhostSpawnCamera->gameObject().SetActive(true);
+    Tweens::LocalScale(ghost, ghost.localScale(), 0.5f).From(glm::vec3(0.1f)).OnComplete([this] {
+        OnShowGhostSpawned();
+    });
+}
+
+void GameModeHideAndSeek::OnShowGhostSpawned() {
+    m_Arrow->SetActive(false);
+    m_EnterSkin->SetActive(false);
+    AssignProps();
+    GameManager& gm = GameManager::Instance();
+    if (m_ChosenCharacter.TryGet() == &m_Player->gameObject()) {
+        gm.SetHideStage(HideStage::SeekCountDown);
+        SeekCountDown();
+    } else {
+        gm.SetHideStage(HideStage::Hide);
+        sequences().Start(HideSequence());
+    }
+}
+
+void GameModeHideAndSeek::AssignProps() {
+    // A character left without a prop (a map with too few) simply stays itself.
+    std::vector<Ref<HideObject>> props = m_HideSetting->m_OptionalObjs;
+    auto give = [&props](GameCharacter& c, size_t index) {
+        c.SetHideObj(props[index].Get());
+        props.erase(props.begin() + static_cast<long>(index));
+    };
+    if (m_InTutorial && !props.empty())
+        give(*m_Player, 0);
+    for (Ref<GameCharacter>& c : m_AllPlayers) {
+        if (m_InTutorial && c == m_Player)
+            continue;
+        if (props.empty())
+            break;
+        give(*c, static_cast<size_t>(DrawPropIndex(static_cast<int>(props.size()))));
+    }
+}
+
+// ---- Hide phase ----
+
+Sequence GameModeHideAndSeek::HideSequence() {
+    GameManager& gm = GameManager::Instance();
+    m_HideSetting->gameObject().SetActive(true);
+    m_HideStartTime = Now();
+    m_HideTimeUp = false;
+    SoundManager::Instance().StopBgm();
+    SoundManager::Instance().PlayBgmByName("躲藏阶段BGM");
+    co_await Wait(1.0);
+
+    m_GhostDisappearEffect->transform().SetLocalPosition(
+        m_ChosenCharacter->transform().localPosition());
+    m_GhostDisappearEffect->SetActive(true);
+    m_Ghost->SetActive(false);
+    m_Joystick->gameObject().SetActive(true);
+    VirtualCamera& follow = *m_HideSetting->m_PlayerCamera;
+    follow.gameObject().SetActive(true);
+    follow.SetFollow(&m_Player->transform());
+    follow.SetLookAt(&m_Player->transform());
+    if (GuideManager::Instance().CheckGuide(GuideStage::StartDrag)) {
+        gm.HideUI->SetActive(false);
+        gm.HeadUI->gameObject().SetActive(false);
+    }
+    co_await Until([] { return !GuideManager::Instance().CheckGuide(GuideStage::StartDrag); });
+    co_await Wait(1.0);
+
+    // The NPCs walk to where their props stood and turn into them when they stop.
+    for (Ref<GameCharacter>& c : m_AllPlayers) {
+        if (c == m_Player)
+            continue;
+        HideObject* prop = c->gameObject().GetComponentInChildren<HideObject>(true);
+        NavMeshAgent* agent = c->gameObject().GetComponentInChildren<NavMeshAgent>(true);
+        if (prop == nullptr || agent == nullptr)
+            continue;
+        if (agent->gameObject().activeInHierarchy() && agent->enabled())
+            agent->SetDestination(prop->GetOriginalPos());
+    }
+}
+
+void GameModeHideAndSeek::FixedUpdate() {
+    GameManager& gm = GameManager::Instance();
+    if (gm.HideStage() == HideStage::Hide)
+        MovePlayer();
+    if (gm.HideStage() == HideStage::Seek)
+        Aim();
+}
+
+void GameModeHideAndSeek::MovePlayer() {
+    glm::vec3 input = kForward * m_Joystick->Vertical() + kRight * m_Joystick->Horizontal();
+    if (glm::length(input) < 0.001f)
+        return;
+    Camera* camera = Camera::main();
+    glm::vec3 d = camera ? camera->transform().rotation() * input : input;
+    d.y = 0.f;
+    if (glm::length(d) < 1e-6f)
+        return;
+    d = glm::normalize(d);
+    GameCharacter& player = *m_Player;
+    std::optional<glm::vec3> point =
+        NavMesh::SamplePosition(player.transform().position() + d * kStepAhead, kMeshSnap);
+    if (!point)
+        return;
+    if (auto* controller = player.gameObject().GetComponent<CharacterController>()) {
+        if (!controller->IsControlEnable())
+            return;
+        controller->StartMove();
+    }
+    NavMeshAgent* agent = player.gameObject().GetComponentInChildren<NavMeshAgent>(true);
+    if (player.gameObject().activeInHierarchy() && agent != nullptr && agent->enabled())
+        agent->SetDestination(*point);
+}
+
+void GameModeHideAndSeek::UpdateHideCountdown() {
+    float elapsed = Now() - m_HideStartTime;
+    if (elapsed < HideTime) {
+        // Truncated toward zero: 49 during the first second, 0 during the last.
+        GameManager::Instance().UpdateHideTime(
+            static_cast<int>(m_HideStartTime + HideTime - Now()));
+        return;
+    }
+    if (m_HideTimeUp)
+        return;
+    m_HideTimeUp = true;
+    OnHideReady();
+}
+
+void GameModeHideAndSeek::OnHideReady() {
+    GuideManager::Instance().FinshGudieStage(GuideStage::BeginHide);
+    GameManager::Instance().SetHideStage(HideStage::GhostAppear);
+    SoundManager::Instance().StopBgm();
+    m_GhostSearchRoutine = sequences().Start(GhostSearchSequence());
+}
+
+}  // namespace hh

@@ -1,0 +1,26 @@
+#include "hideandseek/HideGameJoystick.h"
+
+#include "core/GameManager.h"
+#include "core/GuideManager.h"
+#include "platform/data/Reflect.h"
+
+namespace hh {
+
+void HideGameJoystick::OnTouchDown(PointerEventData& eventData) {
+    GuideManager::Instance().FinshGudieStage(GuideStage::StartDrag);
+    GameManager::Instance().OnJotstickChange(false);
+    FloatingJoystick::OnTouchDown(eventData);
+}
+
+void HideGameJoystick::OnRelease(const PointerEventData* eventData) {
+    GameManager::Instance().OnJotstickChange(true);
+    FloatingJoystick::OnRelease(eventData);
+}
+
+void HideGameJoystick::Reflect(Reflector<HideGameJoystick>& r) {
+    r.Base<FloatingJoystick>();
+}
+
+HH_REGISTER_COMPONENT(HideGameJoystick);
+
+}  // namespace hh

@@ -1,0 +1,130 @@
+#include "meta/SettlementPanel.h"
+
+#include "core/GameSave.h"
+#include "core/SoundManager.h"
+#include "meta/RaceSettlementPanel.h"
+#include "meta/SeekSettlementPanel.h"
+#include "platform/data/Reflect.h"
+#include "sdk/VarnoSDKManager.h"
+
+namespace hh {
+namespace {
+
+Ref<Transform> ChildByName(Transform& parent, const char* name) {
+    return Ref<Transform>(parent.Find(name));
+}
+
+}  // namespace
+
+void SettlementPanel::Awake() {
+    m_HideWinPanel = ChildByName(transform(), "HideWinPanel");
+    m_HideLosePanel = ChildByName(transform(), "HideLosePanel");
+    m_SeekWinPanel = ChildByName(transform(), "SeekWinPanel");
+    m_SeekLosePanel = ChildByName(transform(), "SeekLosePanel");
+    m_RaceWinPanel = ChildByName(transform(), "RaceWinPanel");
+    m_RaceLosePanel = ChildByName(transform(), "RaceLosePanel");
+}
+
+void SettlementPanel::ShowOnly(Shown which) {
+    const std::pair<Shown, Ref<Transform>*> panels[] = {
+        {Shown::HideWin, &m_HideWinPanel}, {Shown::HideLose, &m_HideLosePanel},
+        {Shown::SeekWin, &m_SeekWinPanel}, {Shown::SeekLose, &m_SeekLosePanel},
+        {Shown::RaceWin, &m_RaceWinPanel}, {Shown::RaceLose, &m_RaceLosePanel},
+    };
+    for (const auto& [kind, panel] : panels)
+        (*panel)->gameObject().SetActive(kind == which);
+}
+
+// ---- Opening a result ----
+
+void SettlementPanel::OnHideSettlementAd(bool isWin) {
+    ShowOnly(isWin ? Shown::HideWin : Shown::HideLose);
+    VarnoSDKManager& sdk = VarnoSDKManager::Instance();
+    if (isWin) {
+        sdk.OnShowHideSuccessNativeAd();
+        sdk.OnShowSuccessIVAd([this] { OnHideSettlement(true); });
+    } else {
+        sdk.OnShowLoseNativeAd();
+        OnHideSettlement(false);
+    }
+}
+
+void SettlementPanel::OnSeekSettlementAd(bool isWin, int foundCount) {
+    ShowOnly(isWin ? Shown::SeekWin : Shown::SeekLose);
+    // The icons live on the seek-win sub-panel, shown or not.
+    m_SeekWinPanel->gameObject().RequireComponent<SeekSettlementPanel>().OnSettlement(foundCount);
+    if (isWin) {
+        VarnoSDKManager& sdk = VarnoSDKManager::Instance();
+        sdk.OnShowSeekSuccessNativeAd();
+        sdk.OnShowSuccessIVAd([this] { OnSeekSettlement(true); });
+    } else {
+        OnSeekSettlement(false);
+    }
+}
+
+void SettlementPanel::OnRaceSettlementAd(bool isWin, int caughtCount) {
+    ShowOnly(isWin ? Shown::RaceWin : Shown::RaceLose);
+    VarnoSDKManager& sdk = VarnoSDKManager::Instance();
+    if (isWin) {
+        sdk.OnShowRaceSuccessNativeAd();
+        sdk.OnShowSuccessIVAd([this, caughtCount] { OnRaceSettlement(true, caughtCount); });
+    } else {
+        sdk.OnShowRaceLoseNativeAd();
+        OnRaceSettlement(false, caughtCount);
+    }
+}
+
+// ---- Counting the result ----
+
+void SettlementPanel::CountWin(const char* buttonShown) {
+    VarnoSDKManager& sdk = VarnoSDKManager::Instance();
+    sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageSucc);
+    GameSave::AddLevelId(1);
+    sdk.OnButtonShowLogEvent(buttonShown);
+    SoundManager::Instance().PlayAudioByName("胜利");
+}
+
+void SettlementPanel::OnHideSettlement(bool isWin) {
+    if (isWin) {
+        GameSave::AddSceneWinTime(GameSave::GetSceneIndex());
+        CountWin("RV_SuccessMore");
+        return;
+    }
+    VarnoSDKManager& sdk = VarnoSDKManager::Instance();
+    sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageFail);
+    sdk.OnButtonShowLogEvent("RV_FailHunter");
+    SoundManager::Instance().PlayAudioByName("失败");
+}
+
+void SettlementPanel::OnSeekSettlement(bool isWin) {
+    if (isWin) {
+        GameSave::AddSceneWinTime(GameSave::GetSceneIndex());
+        CountWin("RV_SuccessStar");
+        return;
+    }
+    SoundManager::Instance().PlayAudioByName("失败");  // a lost hunter level reports nothing
+}
+
+void SettlementPanel::OnRaceSettlement(bool isWin, int caughtCount) {
+    if (isWin) {
+        m_RaceWinPanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(
+            caughtCount, true);
+        CountWin("RV_SuccessMore");
+        return;
+    }
+    m_RaceLosePanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(caughtCount,
+                                                                                       false);
+    VarnoSDKManager::Instance().OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageFail);
+    SoundManager::Instance().PlayAudioByName("失败");
+}
+
+int SettlementPanel::GetRaceCoinNum(bool isWin, bool withAd) {
+    Ref<Transform>& panel = isWin ? m_RaceWinPanel : m_RaceLosePanel;
+    return panel->gameObject().RequireComponent<RaceSettlementPanel>().GetCoinNum(withAd);
+}
+
+void SettlementPanel::Reflect(Reflector<SettlementPanel>&) {}
+
+HH_REGISTER_COMPONENT(SettlementPanel);
+
+}  // namespace hh
