@@ -144,9 +144,13 @@ struct CoreFixture : testing::Test {
     void FinishTutorial() { PlayerPrefs::SetInt("Guidestage", 16); }
     void SetAds(Varno::SimulatedAdOutcome outcome) { publisher->SetRewardedOutcome(outcome); }
     // The publisher answers what it was asked; the next frame hands the answers to the game.
+    // Repeats while answers lead to new requests (a failed reward falls back to an
+    // interstitial).
     void SettleAds() {
-        publisher->ReleaseAnswers();
-        Run(1);
+        for (int i = 0; i < 5; ++i) {
+            publisher->ReleaseAnswers();
+            Run(1);
+        }
     }
 };
 
