@@ -15,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "sdk/config/StaticOtherConfig.h"
+#include "sdk/config/VRNUtils.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
@@ -36,12 +37,18 @@ protected:
         publisher = simulated.get();
         Varno::VRNNativeInterface::SetInstance(std::move(simulated));
         scene.CreateObject("Loom").AddComponent<Varno::Loom>();
+        // No test may start the desktop's browser.
+        Varno::VRNUtils::SetUrlOpener([this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        });
         EventLog::StartRecording();
     }
     ~SdkFixture() override {
         EventLog::StopRecording();
         Varno::VRNNativeInterface::SetInstance(nullptr);
         Varno::VRNSDKCallback::ClearAll();
+        Varno::VRNUtils::SetUrlOpener(nullptr);
         Varno::StaticOtherConfig::IsDebugLog = true;
     }
 
@@ -75,6 +82,7 @@ protected:
     LogCapture log;
     Scene scene;
     Simulated* publisher = nullptr;
+    std::vector<std::string> openedUrls;
 };
 
 }  // namespace hh::test

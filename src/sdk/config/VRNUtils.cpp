@@ -14,7 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr double kEpsilon = 0.000001;
+// The bound is 0.000001 in single precision (9.99999997e-7): a difference of exactly
+// 0.000001 in double, such as 1.0 - 1.000001, lies outside it.
+constexpr double kEpsilon = 0.000001f;
 
 std::string PrefixedKey(std::string_view key) {
     return std::string(VRNStringPlayerPrefs::VARNO_PREFIX) + std::string(key);

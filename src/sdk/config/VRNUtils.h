@@ -32,7 +32,8 @@ public:
     // Today's local date as "yyyy-MM-dd".
     static std::string GetTodayDataStr();
 
-    // True when -0.000001 < a - b < 0.000001 (both bounds strict).
+    // True when -0.000001 < a - b < 0.000001, both bounds strict, the bound taken in single
+    // precision: equalDouble(1.0, 1.0000005) is true, equalDouble(1.0, 1.000001) is false.
     static bool equalDouble(double a, double b);
     static bool FloatEqual(float a, float b);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "sdk/SdkFixture.h"
-#include "sdk/config/VRNUtils.h"
 #include "sdk/facade/VRNSDKNative.h"
 
 namespace hh::test {
@@ -234,16 +233,10 @@ TEST_F(VRNSDKManagerTest, LogSwitchSilencesDebugLinesOnly) {
 }
 
 TEST_F(VRNSDKManagerTest, BrowserUrlsAreOpenedHereNotByThePublisher) {
-    std::vector<std::string> opened;
-    auto previous = Varno::VRNUtils::SetUrlOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
     size_t before = publisher->Calls().size();
     Sdk().OpenUrlByBrowser("https://example.com/privacy");
     Sdk().OpenUrlByBrowser("file:///etc/passwd");
-    Varno::VRNUtils::SetUrlOpener(std::move(previous));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+    EXPECT_EQ(openedUrls, std::vector<std::string>{"https://example.com/privacy"});
     EXPECT_EQ(CallsSince(before), std::vector<std::string>{});
     EXPECT_TRUE(log.Contains("[VRNSDKNative] OpenUrlByBrowser"));
 }
