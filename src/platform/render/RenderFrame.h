@@ -50,7 +50,7 @@ struct RenderLight {
 struct RenderEnvironment {
     Color skyAmbient{0.72f, 0.78f, 0.88f, 1.f};
     Color groundAmbient{0.50f, 0.45f, 0.42f, 1.f};
-    float ambientIntensity = 0.85f;
+    float ambientIntensity = 0.7f;
     bool fog = true;
     Color fogColor{0.78f, 0.88f, 0.96f, 1.f};
     float fogStart = 35.f;  // world units from the camera

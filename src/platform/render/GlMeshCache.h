@@ -1,0 +1,43 @@
+#pragma once
+// Internal to the render module (includes GL): GPU copies of meshes, uploaded when a mesh is
+// first drawn or its version changed, and freed when unused for a while.
+//
+// Vertex layout: position, normal, uv, colour, and a smoothed normal (the average normal of
+// all vertices at the same position) that outlines push along, so hard-edged meshes such as
+// cubes get closed outlines.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace hh {
+
+class Mesh;
+
+class GlMeshCache {
+public:
+    struct Entry {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        uint64_t version = 0;
+        long long lastUsed = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> ranges;  // per sub-mesh: first index, count
+    };
+
+    ~GlMeshCache();
+
+    // The uploaded mesh, bound-ready (VAO); uploads when needed.
+    const Entry& Get(const Mesh& mesh, long long frame);
+    // Frees meshes not drawn in the last `frames` frames.
+    void Evict(long long frame, long long frames);
+
+private:
+    void Upload(const Mesh& mesh, Entry& e);
+
+    std::unordered_map<uint64_t, Entry> entries_;
+    std::vector<float> scratch_;
+    std::vector<uint32_t> indexScratch_;
+};
+
+}  // namespace hh

@@ -1,0 +1,90 @@
+#include "platform/render/GlUiPass.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/render/GlShaders.h"
+#include "platform/render/GlTextureCache.h"
+#include "platform/render/RenderFrame.h"
+
+namespace hh {
+
+GlUiPass::~GlUiPass() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+}
+
+bool GlUiPass::Build(std::string& error) {
+    if (!program_.Build("ui", GlShaders::kUiVertex, GlShaders::kUiFragment, error))
+        return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    using V = UiGeometry::Vertex;
+    const GLsizei stride = sizeof(V);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V, params)));
+    return true;
+}
+
+void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long long frameIndex) {
+    geometry_.Build(frame.ui);
+    if (geometry_.batches().empty())
+        return;
+    // The list was laid out for its own screen size; stretch it onto this frame.
+    const float listW = frame.ui.screenWidth > 0 ? float(frame.ui.screenWidth) : float(frame.width);
+    const float listH =
+        frame.ui.screenHeight > 0 ? float(frame.ui.screenHeight) : float(frame.height);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    program_.Set("uScreen", glm::vec2(listW, listH));
+    program_.Set("uTexture", 0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry_.vertices().size() * sizeof(UiGeometry::Vertex)),
+                 geometry_.vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry_.indices().size() * sizeof(uint32_t)),
+                 geometry_.indices().data(), GL_STREAM_DRAW);
+
+    const float sx = float(frame.width) / listW, sy = float(frame.height) / listH;
+    for (const UiGeometry::Batch& b : geometry_.batches()) {
+        if (b.clip >= 0 && static_cast<size_t>(b.clip) < frame.ui.clipRects.size()) {
+            const Rect& r = frame.ui.clipRects[static_cast<size_t>(b.clip)];
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(r.x * sx)),
+                      static_cast<GLint>(std::floor(r.y * sy)),
+                      static_cast<GLsizei>(std::ceil(r.width * sx)),
+                      static_cast<GLsizei>(std::ceil(r.height * sy)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        textures.Bind(b.texture, 0, frameIndex);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace hh

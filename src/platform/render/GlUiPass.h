@@ -1,0 +1,29 @@
+#pragma once
+// Internal to the render module (includes GL): draws the UI's geometry over the frame, with
+// scissor rectangles for clipped items.
+
+#include <string>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/UiGeometry.h"
+
+namespace hh {
+
+class GlTextureCache;
+struct RenderFrame;
+
+class GlUiPass {
+public:
+    ~GlUiPass();
+    bool Build(std::string& error);
+    void Draw(const RenderFrame& frame, GlTextureCache& textures, long long frameIndex);
+
+    const UiGeometry& geometry() const { return geometry_; }
+
+private:
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    UiGeometry geometry_;
+};
+
+}  // namespace hh

@@ -1,0 +1,68 @@
+#pragma once
+// UiGeometry: turns a UiDrawList into triangles in screen pixels, grouped into batches that
+// share a texture and a clip rectangle, in draw order. Pure data; the GL renderer uploads it.
+//
+// Images sample their sprite ("Icon/Gold", loaded through Resources; a missing sprite draws
+// as plain colour). Radial fills become a fan clipped to the image's rectangle. Texts sample
+// the shared glyph atlas as distance fields; an outlined text draws its outline first.
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace hh {
+
+class Font;
+class Texture;
+
+class UiGeometry {
+public:
+    struct Vertex {
+        glm::vec2 position{0.f};  // screen pixels, origin bottom-left
+        glm::vec2 uv{0.f};        // texture coordinates, t = 0 at the image's top row
+        Color color;
+        // x: 0 for images, 1 for distance-field text; y: the text's edge (0.5 = glyph outline).
+        glm::vec2 params{0.f, 0.5f};
+    };
+    struct Batch {
+        const Texture* texture = nullptr;  // null: white
+        int clip = kUiNoClip;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    // Rebuilds everything from the list; reuses its buffers.
+    void Build(const UiDrawList& list);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    const GlyphAtlas& atlas() const { return atlas_; }
+
+    // The outline of a radial fill, first point the fan's centre, then the rim in sweep
+    // order, in the rect's own (unrotated) space. Empty when nothing is filled.
+    static std::vector<glm::vec2> RadialFan(const Rect& rect, UiFillMethod method,
+                                            UiFillOrigin origin, bool clockwise, float amount);
+
+private:
+    void AddQuad(const UiQuad& quad);
+    void AddText(const UiText& text);
+    void Emit(const Texture* texture, int clip, const Vertex* v, size_t count,
+              const uint32_t* local, size_t indexCount);
+    const Font* FontFor(const std::string& path);
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Batch> batches_;
+    GlyphAtlas atlas_;
+    std::vector<TextLayout::GlyphQuad> glyphs_;
+    std::vector<Vertex> scratch_;
+    std::vector<uint32_t> scratchIndices_;
+};
+
+}  // namespace hh

@@ -1,0 +1,203 @@
+// Draws a small lit scene with an outlined object and UI text through the real OpenGL
+// backend, offscreen (no display needed), and checks the picture for content. Pictures
+// differ slightly between machines, so nothing is compared pixel by pixel.
+
+#include "platform/render/GlRenderer.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <set>
+
+#include "platform/camera/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
+#include "support/ScratchDir.h"
+
+namespace hh {
+namespace {
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
+        ASSERT_NE(window_, nullptr) << error;
+        renderer_ = GlRenderer::Create(error).release();
+        ASSERT_NE(renderer_, nullptr) << error;
+    }
+    // The window and renderer live until the process ends: closing SDL unloads the GL driver,
+    // whose own start-up allocations the leak checker would then report without names.
+    void SetUp() override {
+        ASSERT_TRUE(window_ && renderer_);
+        Screen::SetSize(540, 960);
+        scene_.System<RenderSystem>().SetBackend(renderer_);
+    }
+
+    static std::shared_ptr<Material> Colour(const std::string& name, Color c) {
+        auto m = std::make_shared<Material>(name);
+        m->SetColor(c);
+        return m;
+    }
+
+    GameObject& Add(const std::string& name, PrimitiveType type, glm::vec3 position,
+                    std::shared_ptr<Material> material) {
+        auto& go = scene_.CreateObject(name);
+        go.transform().SetPosition(position);
+        go.AddComponent<MeshFilter>().SetSharedMesh(PrimitiveMesh::Create(type));
+        go.AddComponent<MeshRenderer>().SetSharedMaterials({std::move(material)});
+        return go;
+    }
+
+    void BuildRoom() {
+        auto& cam = scene_.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<Camera>();
+        cam.transform().SetPosition({0, 6, -9});
+        cam.transform().LookAt({0, 0.5f, 0});
+        auto& sun = scene_.CreateObject("Sun").AddComponent<Light>();
+        sun.transform().SetEulerAngles({50, 30, 0});
+        sun.SetIntensity(0.9f);
+
+        Add("Floor", PrimitiveType::Plane, {0, 0, 0}, Colour("Floor", {0.9f, 0.85f, 0.7f}));
+        Add("Ball", PrimitiveType::Sphere, {-2, 0.5f, 0}, Colour("Red", {0.9f, 0.2f, 0.2f}));
+        Add("Pillar", PrimitiveType::Cylinder, {2, 1, 1}, Colour("Blue", {0.2f, 0.4f, 0.9f}));
+        Add("Body", PrimitiveType::Capsule, {0, 1, 2.5f}, Colour("Green", {0.3f, 0.8f, 0.3f}));
+        auto outlined = Colour("Yellow_Box", {0.6f, 0.4f, 0.25f});
+        outlined->SetOutlineColor({1.f, 0.85f, 0.f, 1.f});
+        outlined->SetOutlineWidth(6.f);
+        Add("Box", PrimitiveType::Cube, {0, 0.5f, -1.5f}, outlined);
+    }
+
+    std::shared_ptr<Texture> Draw() {
+        scene_.Frame(1.0 / 60.0);
+        return renderer_->ReadPixels();
+    }
+
+    static int Count(const Texture& image, Color target, float tolerance) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                Color c = image.GetPixel(x, y);
+                if (std::abs(c.r - target.r) < tolerance && std::abs(c.g - target.g) < tolerance &&
+                    std::abs(c.b - target.b) < tolerance)
+                    ++n;
+            }
+        }
+        return n;
+    }
+
+    static inline Window* window_ = nullptr;
+    static inline GlRenderer* renderer_ = nullptr;
+    Scene scene_;
+};
+
+TEST_F(GlRendererTest, LitSceneWithOutlineAndTextFillsTheWindowSizedPicture) {
+    BuildRoom();
+    scene_.System<RenderSystem>().SetUiBuilder([](Scene&, UiDrawList& ui) {
+        ui.screenWidth = 540;
+        ui.screenHeight = 960;
+        UiQuad bar;
+        bar.rect = {20, 880, 500, 60};
+        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
+        ui.items.push_back(bar);
+        UiText title;
+        title.rect = {20, 880, 500, 60};
+        title.text = "Haunt & Hide 300";
+        title.fontSize = 40.f;
+        title.align = UiTextAlign::MiddleCenter;
+        title.color = Color::White();
+        ui.items.push_back(title);
+    });
+    auto image = Draw();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 540);
+    EXPECT_EQ(image->height(), 960);
+
+    std::set<uint32_t> colours;
+    const auto& px = image->pixels();
+    for (size_t i = 0; i < px.size(); i += 4)
+        colours.insert(uint32_t(px[i]) << 16 | uint32_t(px[i + 1]) << 8 | px[i + 2]);
+    EXPECT_GT(colours.size(), 1000u) << "shading, outlines and text give many colours";
+
+    EXPECT_GT(Count(*image, {1.f, 0.85f, 0.f}, 0.08f), 300) << "the outline shows";
+    // The text: bright pixels inside the dark bar at the top (rows from the top).
+    int bright = 0;
+    for (int y = 960 - 940; y < 960 - 880; ++y)
+        for (int x = 20; x < 520; ++x)
+            bright += image->GetPixel(x, y).r > 0.9f ? 1 : 0;
+    EXPECT_GT(bright, 500) << "the title is drawn";
+}
+
+TEST_F(GlRendererTest, OutlineDisappearsWithThePlainMaterial) {
+    BuildRoom();
+    auto withOutline = Count(*Draw(), {1.f, 0.85f, 0.f}, 0.08f);
+    auto& box = *scene_.FindByPath("Box")->GetComponent<MeshRenderer>();
+    box.SetSharedMaterials({Colour("Box", {0.6f, 0.4f, 0.25f})});
+    auto without = Count(*Draw(), {1.f, 0.85f, 0.f}, 0.08f);
+    EXPECT_GT(withOutline, 300);
+    EXPECT_LT(without, withOutline / 10);
+}
+
+TEST_F(GlRendererTest, MeshRebuiltEveryFrameIsDrawnAsItIsNow) {
+    BuildRoom();
+    auto fanMaterial = Colour("Cone", {1.f, 0.f, 1.f});
+    fanMaterial->SetShader(MaterialShader::Unlit);
+    fanMaterial->SetDoubleSided(true);
+    auto& fan = scene_.CreateObject("Fan");
+    auto mesh = std::make_shared<Mesh>("VisionCone");
+    fan.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    fan.AddComponent<MeshRenderer>().SetSharedMaterials({fanMaterial});
+    fan.transform().SetPosition({0, 0.05f, 0});
+
+    auto build = [&](float radius) {
+        std::vector<glm::vec3> v = {{0, 0, 0}};
+        std::vector<int> t;
+        for (int i = 0; i <= 16; ++i) {
+            float a = -0.6f + 1.2f * float(i) / 16.f;
+            v.push_back({radius * std::sin(a), 0, radius * std::cos(a)});
+            if (i > 0)
+                t.insert(t.end(), {0, i, i + 1});
+        }
+        mesh->Clear();
+        mesh->SetVertices(v);
+        mesh->SetTriangles(t);
+    };
+    build(1.f);
+    int small = Count(*Draw(), {1.f, 0.f, 1.f}, 0.05f);
+    build(4.f);
+    int large = Count(*Draw(), {1.f, 0.f, 1.f}, 0.05f);
+    EXPECT_GT(small, 50);
+    EXPECT_GT(large, small * 4);
+}
+
+TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
+    BuildRoom();
+    auto image = Draw();
+    ASSERT_TRUE(image);
+    test::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(Screenshot::WritePng(*image, dir / "shot.png", error)) << error;
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load((dir / "shot.png").c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    stbi_image_free(data);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+
+    EXPECT_FALSE(Screenshot::WritePng(*image, "/proc/no-such-dir/shot.png", error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace hh
