@@ -2,15 +2,18 @@
 
 #include <chrono>
 
+#include "app/EngineHooks.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/MainLoop.h"
+#include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 
 namespace hh {
 namespace {
@@ -33,6 +36,9 @@ GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     scene_.reset();
+    // The publisher's thread stops while the engine still runs.
+    Varno::VRNNativeInterface::SetInstance(nullptr);
+    Audio::CloseDevice();
     EventLog::CloseFile();
 }
 
@@ -44,6 +50,24 @@ void GameApp::SetUpServices() {
         EventLog::OpenFile(options_.eventsPath);
     if (options_.headless || !Audio::OpenDevice())
         Audio::UseNullBackend();
+    InstallPublisher();
+    EngineHooks::Install();
+}
+
+void GameApp::InstallPublisher() {
+    Varno::VRNNativeInterfaceSimulated::Settings settings;
+    settings.rewardedOutcome =
+        Varno::ParseSimulatedAdOutcome(options_.ads).value_or(Varno::SimulatedAdOutcome::Earned);
+    settings.threaded = true;  // answers come from the publisher's own thread, as on a phone
+    auto publisher = std::make_unique<Varno::VRNNativeInterfaceSimulated>(settings);
+    publisher_ = publisher.get();
+    Varno::VRNNativeInterface::SetInstance(std::move(publisher));
+}
+
+void GameApp::SettlePublisher() {
+    // Headless runs wait for the publisher's answers, so every run repeats frame for frame.
+    if (publisher_ != nullptr)
+        publisher_->WaitUntilIdle();
 }
 
 bool GameApp::Load(std::string& error) {
@@ -57,12 +81,18 @@ bool GameApp::Load(std::string& error) {
         scene_.reset();
         return false;
     }
+    NavMesh::Build(*scene_);
     return true;
 }
 
 int GameApp::RunHeadless() {
     MainLoop loop(*scene_, MainLoop::Settings{});
-    loop.RunUntil(options_.seconds.value_or(kDefaultHeadlessSeconds));
+    double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
+    loop.Run([&] {
+        SettlePublisher();
+        return scene_->clock().frameCount == 0 ||
+               scene_->clock().time + 1.0 / 60.0 <= seconds + 1e-9;
+    });
     return 0;
 }
 

@@ -10,6 +10,9 @@
 namespace hh {
 
 class Scene;
+namespace Varno {
+class VRNNativeInterfaceSimulated;
+}
 
 class GameApp {
 public:
@@ -27,11 +30,18 @@ public:
     Scene& scene() { return *scene_; }
     const CommandLine& options() const { return options_; }
 
+    // The simulated publisher (desktop and headless builds).
+    Varno::VRNNativeInterfaceSimulated* publisher() { return publisher_; }
+    // Waits until the publisher has answered every request made so far.
+    void SettlePublisher();
+
 private:
     void SetUpServices();
+    void InstallPublisher();
 
     CommandLine options_;
     std::unique_ptr<Scene> scene_;
+    Varno::VRNNativeInterfaceSimulated* publisher_ = nullptr;
 };
 
 }  // namespace hh

@@ -1,0 +1,150 @@
+#include "app/DesktopRunner.h"
+
+// Screenshot runs step the game without drawing until the last frame, which is the one whose
+// game time is the last not past the requested time; only that frame is drawn and saved.
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/MainLoop.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiDrawListBuilder.h"
+
+namespace hh {
+namespace {
+
+constexpr double kScreenshotFrame = 1.0 / 60.0;
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "haunthide: %s\n", what.c_str());
+    return 1;
+}
+
+void Forward(const WindowEvent& e, bool& quit) {
+    switch (e.type) {
+        case WindowEvent::Type::Quit:
+            quit = true;
+            break;
+        case WindowEvent::Type::PointerDown:
+            Input::InjectPointerDown(e.pointerId, e.position);
+            break;
+        case WindowEvent::Type::PointerMove:
+            Input::InjectPointerMove(e.pointerId, e.position);
+            break;
+        case WindowEvent::Type::PointerUp:
+            Input::InjectPointerUp(e.pointerId, e.position);
+            break;
+        case WindowEvent::Type::Key:
+            Input::InjectKey(e.key, e.down);
+            break;
+        case WindowEvent::Type::FocusLost:
+            Input::ReleaseAll();
+            break;
+        case WindowEvent::Type::Resized:
+            break;  // the window already told Screen
+    }
+}
+
+}  // namespace
+
+DesktopRunner::DesktopRunner(Scene& scene, Options options)
+    : scene_(scene), options_(std::move(options)) {}
+
+int DesktopRunner::RunWindow() {
+    std::string error;
+    WindowSettings ws;
+    ws.title = options_.title;
+    ws.width = options_.width;
+    ws.height = options_.height;
+    std::unique_ptr<Window> window = Window::Create(ws, error);
+    if (!window)
+        return Fail(error);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
+    if (!renderer)
+        return Fail(error);
+    RenderSystem& render = scene_.System<RenderSystem>();
+    render.SetBackend(renderer.get());
+    render.SetUiBuilder(&UiDrawListBuilder::Build);
+
+    MainLoop loop(scene_, MainLoop::Settings{.fixedDelta = false});
+    std::vector<WindowEvent> events;
+    bool quit = false;
+    loop.Run([&] {
+        // The frame that just ran has been drawn offscreen: show it, then take input.
+        if (renderer->framesRendered() > 0) {
+            renderer->Present(window->drawableWidth(), window->drawableHeight());
+            window->SwapBuffers();
+        }
+        events.clear();
+        window->PollEvents(events);
+        for (const WindowEvent& e : events)
+            Forward(e, quit);
+        if (options_.seconds && scene_.clock().frameCount > 0 &&
+            scene_.clock().time >= *options_.seconds)
+            quit = true;
+        if (!quit && options_.beforeFrame)
+            options_.beforeFrame();
+        return !quit;
+    });
+    render.SetBackend(nullptr);
+    return 0;
+}
+
+int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
+    // Offscreen first: it needs no display and no visible window. SDL_VIDEODRIVER still wins.
+    std::string error;
+    WindowSettings ws;
+    ws.title = options_.title;
+    ws.width = options_.width;
+    ws.height = options_.height;
+    ws.visible = false;
+    ws.vsync = false;
+    ws.videoDriver = "offscreen";
+    std::unique_ptr<Window> window = Window::Create(ws, error);
+    if (!window) {
+        ws.videoDriver.clear();
+        std::string again;
+        window = Window::Create(ws, again);
+        if (!window)
+            return Fail(error + "; " + again);
+    }
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
+    if (!renderer)
+        return Fail(error);
+    RenderSystem& render = scene_.System<RenderSystem>();
+    render.SetUiBuilder(&UiDrawListBuilder::Build);
+
+    // Frame k starts at game time k / 60; the last one drawn starts at or before atSeconds.
+    const long long frames =
+        static_cast<long long>(std::floor(atSeconds / kScreenshotFrame + 1e-6)) + 1;
+    MainLoop loop(scene_, MainLoop::Settings{.fixedDelta = true, .frameDelta = kScreenshotFrame});
+    for (long long k = 0; k < frames; ++k) {
+        if (options_.beforeFrame)
+            options_.beforeFrame();
+        if (k == frames - 1)
+            render.SetBackend(renderer.get());
+        loop.RunFrames(1);
+    }
+    render.SetBackend(nullptr);
+
+    std::shared_ptr<Texture> picture = renderer->ReadPixels();
+    if (!picture)
+        return Fail("nothing was drawn for the screenshot");
+    if (!Screenshot::WritePng(*picture, file, error))
+        return Fail(error);
+    std::printf("haunthide: wrote %s (%d x %d, game time %.3f s, %s, %s)\n", file.c_str(),
+                picture->width(), picture->height(), scene_.clock().time,
+                window->videoDriver().c_str(), renderer->description().c_str());
+    return 0;
+}
+
+}  // namespace hh
