@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "hideandseek/IFieldOfViewListener.h"
 #include "hideandseek/IFieldOfViewTarget.h"
@@ -99,41 +101,45 @@ void FieldOfView::Follow() {
     m_Transform->SetEulerAngles(m_BaseEuler);
 }
 
-bool FieldOfView::CastEdge(glm::vec3 origin, glm::vec3 localDir) {
-    Ray ray(origin, m_Transform->TransformDirection(localDir));
+FieldOfView::Pose FieldOfView::CurrentPose() const {
+    return {m_Transform->position(), m_Transform->rotation(), m_Transform->localToWorldMatrix()};
+}
+
+bool FieldOfView::CastEdge(const Pose& pose, glm::vec3 localDir) {
+    Ray ray(pose.origin, pose.rotation * localDir);
     if (Physics::Raycast(ray, m_Hit, Radius * kRayReach, kObstacleMask)) {
         m_EdgePoints.push_back(m_Hit.point);
         return true;
     }
-    m_EdgePoints.push_back(m_Transform->TransformPoint(localDir * Radius));
+    m_EdgePoints.emplace_back(pose.toWorld * glm::vec4(localDir * Radius, 1.f));
     return false;
 }
 
 void FieldOfView::Open(float dt) {
     m_EdgePoints.clear();
-    glm::vec3 origin = m_Transform->position();
+    Pose pose = CurrentPose();
     Span span = OpeningSpan(m_OpenTimer, m_OpenDuration, static_cast<int>(m_RayDirs.size()));
     for (int i = span.first; i < span.first + span.count; ++i)
-        CastEdge(origin, m_RayDirs[static_cast<size_t>(i)]);
+        CastEdge(pose, m_RayDirs[static_cast<size_t>(i)]);
     m_OpenTimer += dt;
 }
 
 void FieldOfView::Scan() {
     m_EdgePoints.clear();
-    glm::vec3 origin = m_Transform->position();
+    Pose pose = CurrentPose();
     IFieldOfViewTarget* found = nullptr;
     for (const glm::vec3& dir : m_RayDirs) {
-        bool blocked = CastEdge(origin, dir);
+        bool blocked = CastEdge(pose, dir);
         if (!blocked && found == nullptr)
-            found = LookForRacer(origin, dir);
+            found = LookForRacer(pose, dir);
     }
     m_ScanTimer = 0.f;
     if (found != nullptr)
         Report(*found);
 }
 
-IFieldOfViewTarget* FieldOfView::LookForRacer(glm::vec3 origin, glm::vec3 localDir) {
-    Ray ray(origin, m_Transform->TransformDirection(localDir));
+IFieldOfViewTarget* FieldOfView::LookForRacer(const Pose& pose, glm::vec3 localDir) {
+    Ray ray(pose.origin, pose.rotation * localDir);
     if (!Physics::Raycast(ray, m_Hit, Radius * kRayReach, kRacerMask))
         return nullptr;
     return m_Hit.gameObject()->GetComponent<IFieldOfViewTarget>();
@@ -159,10 +165,12 @@ void FieldOfView::RebuildMesh() {
     // Nothing cast yet: keep what is shown.
     if (m_EdgePoints.empty())
         return;
+    glm::mat4 toLocal = m_Transform->worldToLocalMatrix();
+    auto local = [&](glm::vec3 p) { return glm::vec3(toLocal * glm::vec4(p, 1.f)); };
     for (size_t i = 0; i + 1 < m_EdgePoints.size(); ++i) {
         m_Vertices.emplace_back(0.f);
-        m_Vertices.push_back(m_Transform->InverseTransformPoint(m_EdgePoints[i]));
-        m_Vertices.push_back(m_Transform->InverseTransformPoint(m_EdgePoints[i + 1]));
+        m_Vertices.push_back(local(m_EdgePoints[i]));
+        m_Vertices.push_back(local(m_EdgePoints[i + 1]));
     }
     for (size_t i = 0; i < m_Vertices.size(); ++i)
         m_Triangles.push_back(static_cast<uint32_t>(i));

@@ -10,6 +10,8 @@
 // along z and in heading. Its mesh is built in the cone's local space every frame after the
 // updates, in buffers reserved at wake-up (no allocation per frame).
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
@@ -69,13 +71,21 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The cone's world pose, taken once per cast pass.
+    struct Pose {
+        glm::vec3 origin;
+        glm::quat rotation;
+        glm::mat4 toWorld;
+    };
+
     void BuildRays();
     void Follow();
+    Pose CurrentPose() const;
     // Casts the obstacle ray of one direction and appends where it stopped; true on a hit.
-    bool CastEdge(glm::vec3 origin, glm::vec3 localDir);
+    bool CastEdge(const Pose& pose, glm::vec3 localDir);
     void Open(float dt);
     void Scan();
-    IFieldOfViewTarget* LookForRacer(glm::vec3 origin, glm::vec3 localDir);
+    IFieldOfViewTarget* LookForRacer(const Pose& pose, glm::vec3 localDir);
     void Report(IFieldOfViewTarget& racer);
     void RebuildMesh();
 
