@@ -1,0 +1,218 @@
+#!/usr/bin/env python3
+"""Writes the game's meshes, prefabs and animator controllers under assets/.
+
+Usage: python3 tools/generate_models.py [assets_dir]
+
+Output (all JSON, the same bytes on every run):
+  Mesh/Props/<Stem>.json, prefabs/props/<Stem>.json    one disguise prop per material stem
+  Mesh/Characters/Bean.json, prefabs/characters/...    the character and its colour variants
+  Mesh/Ghosts/<Skin>_*.json, prefabs/ghosts/...        four ghost skins: model, shown, acting
+  Mesh/Pieces/*.json, prefabs/pieces/...               arrow, selection ring, two effects
+  Animation/*.json                                     the animator controllers
+Materials come from generate_materials.py; both read the prop list from model_props.py.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import animations  # noqa: E402
+import model_figures as F  # noqa: E402
+import model_props  # noqa: E402
+import palette as P  # noqa: E402
+from toybox import r4, write_json  # noqa: E402
+
+# ---------------------------------------------------------------- prefab helpers
+
+
+def obj(name, components=(), children=(), at=None, rot=None, scale=None, layer=None,
+        active=None):
+    o = {"name": name}
+    if active is not None:
+        o["active"] = active
+    if layer is not None:
+        o["layer"] = layer
+    t = {}
+    if at is not None:
+        t["position"] = [r4(v) for v in at]
+    if rot is not None:
+        t["rotation"] = [r4(v) for v in rot]
+    if scale is not None:
+        t["scale"] = [r4(v) for v in scale]
+    if t:
+        o["transform"] = t
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def drawn(mesh, *materials):
+    return [{"type": "MeshFilter", "mesh": mesh},
+            {"type": "MeshRenderer", "materials": ["Material/" + m for m in materials]}]
+
+
+def placed(prefab, **override):
+    return {"prefab": prefab, "override": override} if override else {"prefab": prefab}
+
+
+# ---------------------------------------------------------------- props
+
+
+def write_props(root):
+    for stem in model_props.PROPS:
+        mesh = model_props.build(stem)
+        write_json(os.path.join(root, "Mesh", "Props", stem + ".json"), mesh.to_json())
+        lo, hi = mesh.bounds()
+        center = [(a + b) / 2 for a, b in zip(lo, hi)]
+        size = [b - a for a, b in zip(lo, hi)]
+        prefab = obj(stem, layer="HideObject", components=[
+            *drawn("Mesh/Props/" + stem, stem),
+            {"type": "BoxCollider", "center": [r4(v) for v in center],
+             "size": [r4(v) for v in size]},
+            {"type": "Rigidbody", "isKinematic": True, "mass": 1.0},
+            {"type": "HideObject"},
+        ])
+        write_json(os.path.join(root, "prefabs", "props", stem + ".json"), prefab, compact=False)
+
+
+# ---------------------------------------------------------------- characters
+
+
+def write_characters(root):
+    mesh, binds = F.character_mesh()
+    write_json(os.path.join(root, "Mesh", "Characters", "Bean.json"), mesh.to_json(binds))
+    bones = ["@./" + path for path, _ in F.CHARACTER_BONES]
+    limbs = []
+    for path, at in F.CHARACTER_BONES[1:]:
+        limbs.append(obj(path.split("/")[1], at=(at[0], at[1], at[2])))
+    model = obj("Model", components=[{
+        "type": "SkinnedMeshRenderer", "mesh": "Mesh/Characters/Bean",
+        "materials": ["Material/Body_Blue", "Material/CharacterFace"],
+        "bones": bones, "rootBone": "@./Model"}], children=limbs)
+    character = obj("Character", layer="Character", components=[
+        {"type": "GameCharacter", "m_HideTipTrans": "@./HideTipPoint"},
+        {"type": "CharacterController", "m_Animator": "@."},
+        {"type": "Animator", "controller": "Animation/Character"},
+        {"type": "NavMeshAgent", "speed": 3.5, "acceleration": 12.0, "angularSpeed": 720.0,
+         "stoppingDistance": 0.05},
+        {"type": "CapsuleCollider", "center": [0, 0.55, 0], "radius": 0.3, "height": 1.1},
+    ], children=[model, obj("HideTipPoint", at=(0, F.CHARACTER_HEIGHT + 0.35, 0))])
+    write_json(os.path.join(root, "prefabs", "characters", "Character.json"), character,
+               compact=False)
+    for colour in P.BODY_COLOURS:
+        variant = placed("prefabs/characters/Character.json", name="Character_" + colour,
+                         children={"Model": {"components": [{
+                             "type": "SkinnedMeshRenderer",
+                             "materials": ["Material/Body_" + colour,
+                                           "Material/CharacterFace"]}]}})
+        write_json(os.path.join(root, "prefabs", "characters", "Character_" + colour + ".json"),
+                   variant, compact=False)
+
+
+# ---------------------------------------------------------------- ghosts
+
+
+def write_ghosts(root):
+    for index, (skin, build) in enumerate(F.GHOST_SKINS):
+        body, head, arm_l, arm_r = build()
+        meshes = {"Body": body, "Head": head, "Arm": arm_l}
+        for part, mesh in meshes.items():
+            write_json(os.path.join(root, "Mesh", "Ghosts", skin + "_" + part + ".json"),
+                       mesh.to_json())
+        material = "Ghost_" + skin
+        arms = []
+        for side, pivot in (("L", F.GHOST_ARM_L), ("R", F.GHOST_ARM_R)):
+            arms.append(obj("Arm" + side, at=pivot,
+                            components=drawn("Mesh/Ghosts/" + skin + "_Arm", material),
+                            children=[obj("Hand" + side, at=F.GHOST_HAND)]))
+        model = obj("Model", children=[
+            obj("Body", components=drawn("Mesh/Ghosts/" + skin + "_Body", material)),
+            obj("Head", at=F.GHOST_HEAD,
+                components=drawn("Mesh/Ghosts/" + skin + "_Head", material)),
+            *arms])
+        model_path = "prefabs/ghosts/GhostModel%d.json" % index
+        write_json(os.path.join(root, model_path), model, compact=False)
+
+        shown = obj("ShowGhost%d" % index, components=[
+            {"type": "Animator", "controller": "Animation/GhostShow"}],
+            children=[placed(model_path)])
+        write_json(os.path.join(root, "prefabs", "ghosts", "ShowGhost%d.json" % index), shown,
+                   compact=False)
+
+        acting = obj("Ghost%d" % index, layer="Character", components=[
+            {"type": "GameBoss", "m_HandTransform": "@./Model/ArmL/HandL",
+             "m_RightHandTransform": "@./Model/ArmR/HandR", "m_LookAtTrans": "@./LookAt",
+             "m_SeekCamera": "@./SeekCamera", "m_SeekSettlementCamera": "@./SeekSettlementCamera"},
+            {"type": "Animator", "controller": "Animation/Ghost"},
+            {"type": "NavMeshAgent", "speed": 2.5, "acceleration": 10.0, "angularSpeed": 540.0,
+             "stoppingDistance": 0.9},
+        ], children=[
+            placed(model_path),
+            obj("LookAt", at=F.GHOST_LOOK_AT),
+            # The hunter looks over the ghost's shoulder; the end pose is framed from the front.
+            obj("SeekCamera", active=False, at=(0.7, 2.6, -2.4), rot=(22, 0, 0),
+                components=[{"type": "VirtualCamera", "priority": 20, "fieldOfView": 55.0}]),
+            obj("SeekSettlementCamera", active=False, at=(0.0, 1.7, 3.4), rot=(8, 180, 0),
+                components=[{"type": "VirtualCamera", "priority": 30, "fieldOfView": 50.0}]),
+        ])
+        write_json(os.path.join(root, "prefabs", "ghosts", "Ghost%d.json" % index), acting,
+                   compact=False)
+
+
+# ---------------------------------------------------------------- small pieces
+
+
+PUFFS = [((-0.35, 0.45, 0.1), 0.45), ((0.35, 0.5, -0.05), 0.5), ((0.0, 0.8, 0.25), 0.42),
+         ((0.05, 0.35, -0.35), 0.4), ((0.0, 0.6, 0.0), 0.6)]
+STAR_DIRS = [(-0.7, 1.1, 0.2), (0.75, 1.0, 0.1), (0.2, 1.3, 0.6), (-0.1, 1.2, -0.6)]
+SMOKE = [((-0.4, 0.4, 0.2), 0.7), ((0.4, 0.5, 0.1), 0.75), ((0.0, 0.9, -0.3), 0.8),
+         ((0.1, 1.3, 0.2), 0.7), ((-0.2, 1.6, -0.1), 0.6), ((0.0, 0.7, 0.0), 1.0)]
+
+
+def write_pieces(root):
+    pieces = {"Arrow": F.arrow_mesh(), "SelectionRing": F.selection_ring_mesh(),
+              "Puff": F.puff_mesh(), "Star": F.star_mesh()}
+    for name, mesh in pieces.items():
+        write_json(os.path.join(root, "Mesh", "Pieces", name + ".json"), mesh.to_json())
+    out = os.path.join(root, "prefabs", "pieces")
+    write_json(os.path.join(out, "Arrow.json"),
+               obj("Arrow", children=[obj("Pointer", at=(0, 0.02, 0),
+                                          components=drawn("Mesh/Pieces/Arrow", "Arrow"))]),
+               compact=False)
+    write_json(os.path.join(out, "Selection.json"),
+               obj("Selection", components=[{"type": "Animator",
+                                             "controller": "Animation/Selection"}],
+                   children=[obj("Ring", components=drawn("Mesh/Pieces/SelectionRing",
+                                                          "Selection"))]),
+               compact=False)
+    puffs = [obj("Puff%d" % i, scale=(0, 0, 0), components=drawn("Mesh/Pieces/Puff", "Effect_Puff"))
+             for i in range(len(PUFFS))]
+    stars = [obj("Star%d" % i, scale=(0, 0, 0), components=drawn("Mesh/Pieces/Star", "Effect_Star"))
+             for i in range(len(STAR_DIRS))]
+    write_json(os.path.join(out, "ChangeEffect.json"),
+               obj("ChangeEffect", components=[{"type": "Animator",
+                                                "controller": "Animation/ChangeEffect"}],
+                   children=puffs + stars), compact=False)
+    smoke = [obj("Smoke%d" % i, scale=(0, 0, 0),
+                 components=drawn("Mesh/Pieces/Puff", "Effect_Smoke")) for i in range(len(SMOKE))]
+    write_json(os.path.join(out, "DisappearEffect.json"),
+               obj("DisappearEffect", components=[{"type": "Animator",
+                                                   "controller": "Animation/DisappearEffect"}],
+                   children=smoke), compact=False)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    write_props(root)
+    write_characters(root)
+    write_ghosts(root)
+    write_pieces(root)
+    animations.write_all(root, PUFFS, STAR_DIRS, SMOKE)
+
+
+if __name__ == "__main__":
+    main()
