@@ -11,6 +11,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/random/Random.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -35,7 +36,10 @@ public:
 
 class FieldOfViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { Random::InitState(7); }
+    void SetUp() override {
+        Random::InitState(7);
+        PhysicsSettings::SetProject(PhysicsSettings{});  // layers 8 and 9 by number
+    }
     void TearDown() override {
         for (const LogEntry& e : log.Entries())
             EXPECT_EQ(e.level, LogLevel::Info) << e.message;

@@ -10,6 +10,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -65,7 +66,12 @@ void HideAndSeekFixture::SetUp() {
     for (const char* name :
          {"死亡1", "死亡2", "鬼吃人咀嚼声", "被吃叫声1", "被吃叫声2", "转盘", "躲藏阶段BGM"})
         WriteSound(name);
+    // The physics layers the props, cone obstacles and racers use.
+    WriteBytes(assets / "project.json", R"({"layers": ["Default", "TransparentFX",
+        "Ignore Raycast", "", "Water", "UI", "Character", "HideObject", "VisionBlocker",
+        "Racer"]})");
     Resources::SetRoot(assets.Path());
+    PhysicsSettings::ReloadProject();
 
     scenePtr = std::make_unique<Scene>();
     scene = scenePtr.get();
