@@ -3,6 +3,7 @@
 #include "platform/data/Reflect.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/facade/VRNSDKManager.h"
 
 namespace hh {
@@ -17,9 +18,16 @@ Ref<VarnoSDKManager>& TheInstance() {
     return instance;
 }
 
-VarnoSDKGameHooks& Hooks() {
-    static VarnoSDKGameHooks hooks;
-    return hooks;
+// The rectangle's corners in world space: bottom-left, top-left, top-right, bottom-right.
+NativeAdFrame WorldCorners(RectTransform& rectTransform) {
+    rectTransform.SyncChain();
+    const glm::mat4 toWorld = rectTransform.transform().localToWorldMatrix();
+    const Rect r = rectTransform.rect();
+    const glm::vec2 local[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+    NativeAdFrame frame;
+    for (int i = 0; i < 4; ++i)
+        frame.worldCorners[i] = glm::vec3(toWorld * glm::vec4(local[i], 0.f, 1.f));
+    return frame;
 }
 
 VRNSDKManager& Sdk() {
@@ -30,10 +38,6 @@ VRNSDKManager& Sdk() {
 
 VarnoSDKManager& VarnoSDKManager::Instance() {
     return *TheInstance();
-}
-
-void VarnoSDKManager::SetGameHooks(VarnoSDKGameHooks hooks) {
-    Hooks() = std::move(hooks);
 }
 
 void VarnoSDKManager::Awake() {
@@ -105,15 +109,10 @@ void VarnoSDKManager::OnShowFailIVAd(Continue onClosed) {
 }
 
 // Native advertisements.
-void VarnoSDKManager::ShowNativeOver(const Ref<Component>& image) {
-    const Component& frameImage = *image;  // a missing frame aborts the request
-    NativeAdFrame frame;
-    if (Hooks().nativeAdFrameOf) {
-        frame = Hooks().nativeAdFrameOf(frameImage);
-    } else {
-        frame.worldCorners.fill(frameImage.transform().position());
-    }
-    Sdk().ShowNative(frame, nullptr, "");
+void VarnoSDKManager::ShowNativeOver(const Ref<Image>& image) {
+    RectTransform& rect = image->rectTransform();  // a missing frame aborts the request
+    // On a screen-space canvas world space is screen pixels, so no camera is needed.
+    Sdk().ShowNative(WorldCorners(rect), nullptr, "");
 }
 
 void VarnoSDKManager::OnShowLoseNativeAd() {

@@ -17,7 +17,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "sdk/VarnoSDKGameHooks.h"
+#include "platform/ui/Image.h"
 #include "sdk/facade/VRNEnums.h"
 
 namespace hh {
@@ -30,8 +30,6 @@ public:
 
     // The one instance, set when it wakes. Throws MissingReference when there is none.
     static VarnoSDKManager& Instance();
-    // Installs the game's hooks (see VarnoSDKGameHooks); replaces the previous ones.
-    static void SetGameHooks(VarnoSDKGameHooks hooks);
 
     // Starts the SDK unless it already reported that it is ready. Runs before the first frame.
     void InitSdk();
@@ -50,7 +48,8 @@ public:
     void OnShowSuccessIVAd(Continue onClosed);
     void OnShowFailIVAd(Continue onClosed);
 
-    // Native advertisements over the result panels' frames, until RemoveNativeAd.
+    // Native advertisements over the result panels' frames (images on a screen-space canvas),
+    // until RemoveNativeAd. A frame that is not set aborts the request with MissingReference.
     void OnShowLoseNativeAd();
     void OnShowHideSuccessNativeAd();
     void OnShowSeekSuccessNativeAd();
@@ -79,11 +78,11 @@ public:
     }
 
     // Frames of the native advertisements: the images on the panels (scene data).
-    Ref<Component> m_LoseNativeAdImg;
-    Ref<Component> m_HideSuccessNativeAdImg;
-    Ref<Component> m_SeekSuccessNativeAdImg;
-    Ref<Component> m_RaceSuccessNativeAdImg;
-    Ref<Component> m_RaceLoseNativeAdImg;
+    Ref<Image> m_LoseNativeAdImg;
+    Ref<Image> m_HideSuccessNativeAdImg;
+    Ref<Image> m_SeekSuccessNativeAdImg;
+    Ref<Image> m_RaceSuccessNativeAdImg;
+    Ref<Image> m_RaceLoseNativeAdImg;
 
 protected:
     void Awake() override;
@@ -92,7 +91,7 @@ protected:
 private:
     void ShowRewarded(VRNRVPositionName placement, RewardResult onResult, ShowFailed onShowFailed);
     void ShowInterstitial(VRNIVAdPositionName placement, Continue onClosed);
-    void ShowNativeOver(const Ref<Component>& image);
+    void ShowNativeOver(const Ref<Image>& image);
     const std::string& SceneName(int32_t mapIndex) const;
 
     // Analytics name of each map (map index as in the map shop).

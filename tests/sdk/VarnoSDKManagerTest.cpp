@@ -5,7 +5,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/data/ComponentRegistry.h"
 #include "platform/scene/Transform.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/facade/VRNSDKManager.h"
 
@@ -17,7 +22,7 @@ using Varno::StageResult;
 class VarnoSDKManagerTest : public SdkFixture {
 protected:
     VarnoSDKManagerTest() : manager(scene.CreateObject("SDK").AddComponent<VarnoSDKManager>()) {}
-    ~VarnoSDKManagerTest() override { VarnoSDKManager::SetGameHooks({}); }
+    ~VarnoSDKManagerTest() override { Screen::SetSize(540, 960); }
 
     // Starts the manager (its Start asks for the SDK) and lets the SDK report that it is ready.
     void StartSdk() {
@@ -138,7 +143,7 @@ TEST_F(VarnoSDKManagerTest, UnavailableRewardedAdEndsInTheShowFailedCallbackOnly
 TEST_F(VarnoSDKManagerTest, NativeAdsAreLaidOverTheirPanelFrames) {
     struct Case {
         void (VarnoSDKManager::*op)();
-        Ref<Component> VarnoSDKManager::*field;
+        Ref<Image> VarnoSDKManager::*field;
         float left;
     };
     const Case cases[] = {
@@ -151,21 +156,22 @@ TEST_F(VarnoSDKManagerTest, NativeAdsAreLaidOverTheirPanelFrames) {
          40},
         {&VarnoSDKManager::OnShowRaceLoseNativeAd, &VarnoSDKManager::m_RaceLoseNativeAdImg, 50},
     };
-    // Each frame image is 100 x 60 pixels with its bottom-left corner at (left, 200).
-    VarnoSDKGameHooks hooks;
-    hooks.nativeAdFrameOf = [](const Component& image) {
-        float left = image.transform().position().x;
-        Varno::NativeAdFrame frame;
-        frame.worldCorners = {glm::vec3(left, 200, 0), glm::vec3(left, 260, 0),
-                              glm::vec3(left + 100, 260, 0), glm::vec3(left + 100, 200, 0)};
-        return frame;
-    };
-    VarnoSDKManager::SetGameHooks(hooks);
+    // A canvas at the reference resolution: one reference unit per pixel. Each frame image is
+    // 100 x 60 pixels with its bottom-left corner at (left, 200).
+    Screen::SetSize(1080, 1920);
+    GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
     for (const Case& c : cases) {
-        GameObject& image = scene.CreateObject("NativeAdImg");
-        image.transform().SetPosition({c.left, 200, 0});
-        std::invoke(c.field, manager) = &image.transform();
+        GameObject& image = scene.CreateObject("NativeAdImg", &canvasObject.transform());
+        auto& rect = image.AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({100, 60});
+        rect.SetAnchoredPosition({c.left, 200});
+        std::invoke(c.field, manager) = &image.AddComponent<Image>();
     }
+    canvas.Layout();
     StartSdk();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
@@ -173,8 +179,8 @@ TEST_F(VarnoSDKManagerTest, NativeAdsAreLaidOverTheirPanelFrames) {
         ASSERT_FALSE(publisher->NativeFrames().empty());
         const auto& shown = publisher->NativeFrames().back();
         EXPECT_EQ(shown.placement, "");
-        // 960 pixels high: the top edge at 260 is 700 pixels below the top of the screen.
-        EXPECT_EQ(shown.rect, (Varno::NativeAdScreenRect{c.left, 700, 100, 60}));
+        // The top edge at 260 is 1660 pixels below the top of the screen.
+        EXPECT_EQ(shown.rect, (Varno::NativeAdScreenRect{c.left, 1660, 100, 60}));
         EXPECT_TRUE(publisher->IsNativeShowing());
         manager.RemoveNativeAd();
         EXPECT_FALSE(publisher->IsNativeShowing());
@@ -227,9 +233,15 @@ TEST_F(VarnoSDKManagerTest, EveryMapHasAnAnalyticsName) {
 
 TEST_F(VarnoSDKManagerTest, PolicyButtonOpensThePolicyPopUp) {
     StartSdk();
-    manager.OpenPolicyPop();
+    EXPECT_TRUE(ComponentRegistry::Instance().Invoke(manager, "OpenPolicyPop"));
     EXPECT_EQ(publisher->Calls().back(), "openPrivacyDialog");
     EXPECT_EQ(&VarnoSDKManager::Instance(), &manager);
+}
+
+TEST_F(VarnoSDKManagerTest, SdkComponentsCanBeNamedInSceneData) {
+    for (const char* type : {"VarnoSDKManager", "VRNSDKManager", "Loom"}) {
+        EXPECT_NE(ComponentRegistry::Instance().Create(type), nullptr) << type;
+    }
 }
 
 }  // namespace

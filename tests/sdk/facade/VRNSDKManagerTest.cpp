@@ -4,6 +4,7 @@
 
 #include "sdk/SdkFixture.h"
 #include "sdk/facade/VRNSDKNative.h"
+#include "sdk/native/VRNAndroidCNHide.h"
 
 namespace hh::test {
 namespace {
@@ -258,6 +259,18 @@ TEST_F(VRNSDKManagerTest, PageAndDeviceCallsReachTheirNativeMethods) {
     for (const char* line :
          {"[VRNSDKNative] Review", "[VRNSDKNative] OpenMoreGame", "[VRNSDKNative] OpenPolicyPop"}) {
         EXPECT_TRUE(log.Contains(line)) << line;
+    }
+}
+
+TEST_F(VRNSDKManagerTest, GooglePlayOnlyObjectsHideOnOtherChannels) {
+    const std::pair<const char*, bool> cases[] = {
+        {"GooglePlay", true}, {"3", true}, {"default", false}, {"GW002", false}};
+    for (const auto& [channel, shown] : cases) {
+        SCOPED_TRACE(channel);
+        publisher->SetChannel(channel);
+        GameObject& object = scene.CreateObject("GooglePlayOnly");
+        object.AddComponent<Varno::VRNAndroidCNHide>();
+        EXPECT_EQ(object.activeSelf(), shown);
     }
 }
 
