@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/GameApp.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,17 @@ int main(int argc, char** argv) {
     if (!app.Load(error)) {
         std::fprintf(stderr, "haunthide: the scene did not load: %s\n", error.c_str());
         return 1;
+    }
+    if (!options->screenshotPath.empty() || !options->headless) {
+        hh::DesktopRunner::Options desktop;
+        desktop.seconds = options->seconds;
+        // A picture at a game time repeats only when the publisher has answered each frame.
+        if (!options->screenshotPath.empty())
+            desktop.beforeFrame = [&app] { app.SettlePublisher(); };
+        hh::DesktopRunner runner(app.scene(), desktop);
+        return options->screenshotPath.empty()
+                   ? runner.RunWindow()
+                   : runner.RunScreenshot(options->screenshotPath, options->screenshotAt);
     }
     return app.RunHeadless();
 }

@@ -25,7 +25,7 @@ public:
     void SetRange(float range) { range_ = range; }
 
     static void Reflect(Reflector<Light>& r) {
-        r.Field("type", &Light::type_);
+        r.Field("lightType", &Light::type_);  // "type" names the component in scene data
         r.Field("color", &Light::color_);
         r.Field("intensity", &Light::intensity_);
         r.Field("range", &Light::range_);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <unordered_map>
 
 #include "platform/screen/Screen.h"
@@ -71,10 +70,9 @@ struct Window::Impl {
     int drawableW = 0, drawableH = 0;
 
     ~Impl() {
-        // The offscreen driver's teardown of a GL window leaks inside EGL; that window goes
-        // with the process instead (there is one window per process).
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const bool keep = context && driver && std::string_view(driver) == "offscreen";
+        // Tearing down a window that has had a GL context leaks inside the drivers (EGL for
+        // the offscreen driver, Xlib for X11); such a window closes with the process instead.
+        const bool keep = context != nullptr;
         if (context)
             SDL_GL_DeleteContext(context);
         if (keep)

@@ -3,7 +3,8 @@
 // Screen's size (drawable pixels, so high-DPI screens get their full resolution) and dpi up
 // to date. With no display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER set) it uses
 // SDL's offscreen driver, which still gives a GL context (Mesa through EGL).
-// One window per process; main thread only.
+// One window per process; main thread only. Once it has shown GL it stays open until the
+// process ends, even after the Window object is gone.
 
 #include <memory>
 #include <string>
