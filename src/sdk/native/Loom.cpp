@@ -17,7 +17,6 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Time.h"
 
 namespace hh::Varno {
 
@@ -34,6 +33,8 @@ struct LoomQueues {
     std::atomic<size_t> delayedCount{0};
 
     std::thread::id mainThread;
+    // The dispatcher's scene clock; read on the main thread only, while the dispatcher runs.
+    const GameClock* clock = nullptr;
     // Game time of the last frame step, for delays asked for on other threads.
     std::atomic<float> now{0.f};
 };
@@ -106,7 +107,8 @@ Loom* Loom::Current() {
 
 void Loom::Awake() {
     queues_->mainThread = std::this_thread::get_id();
-    queues_->now = Time::time();
+    queues_->clock = &scene().clock();
+    queues_->now = static_cast<float>(scene().clock().time);
     g_current = this;
     g_initialized = true;
     std::lock_guard lock(TheDispatcher().mutex);
@@ -144,7 +146,7 @@ void Loom::QueueOnMainThread(Action action, std::any param, float delay) {
         return;
     }
     bool onMainThread = std::this_thread::get_id() == queues->mainThread;
-    float now = onMainThread ? Time::time() : queues->now.load();
+    float now = onMainThread ? static_cast<float>(queues->clock->time) : queues->now.load();
     std::lock_guard lock(queues->delayedLock);
     queues->_delayed.push_back({now + delay, std::move(action), std::move(param)});
     queues->delayedCount = queues->_delayed.size();
@@ -173,7 +175,7 @@ void Loom::RunAsync(std::function<void()> action) {
 }
 
 void Loom::Update() {
-    queues_->now = Time::time();
+    queues_->now = static_cast<float>(scene().clock().time);
     RunActions();
     RunDelayed();
 }
