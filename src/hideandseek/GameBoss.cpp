@@ -1,6 +1,7 @@
 #include "hideandseek/GameBoss.h"
 
 #include "core/SoundManager.h"
+#include "hideandseek/FirstInChildren.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideObject.h"
 #include "platform/animation/Animator.h"
@@ -27,7 +28,7 @@ GameCharacter* OccupantOf(const GameObject& target) {
 }  // namespace
 
 Animator* GameBoss::FirstAnimator() const {
-    return gameObject().GetComponentInChildren<Animator>();
+    return FirstInChildren(gameObject(), animatorCache_);
 }
 
 void GameBoss::Update() {
@@ -88,7 +89,7 @@ void GameBoss::OnShowEndPose(bool show) {
 }
 
 bool GameBoss::IsMoving() const {
-    const auto* agent = gameObject().GetComponentInChildren<NavMeshAgent>();
+    const auto* agent = FirstInChildren(gameObject(), agentCache_);
     return agent != nullptr && agent->hasPath();
 }
 

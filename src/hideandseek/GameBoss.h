@@ -18,6 +18,7 @@
 namespace hh {
 
 class Animator;
+class NavMeshAgent;
 
 class GameBoss : public ResumeObject {
 public:
@@ -62,6 +63,9 @@ private:
     void GrabInto(Transform& hand);
     void EatTarget();
     void ThrowTarget(glm::vec3 direction);
+
+    mutable Ref<Animator> animatorCache_;
+    mutable Ref<NavMeshAgent> agentCache_;
 };
 
 }  // namespace hh

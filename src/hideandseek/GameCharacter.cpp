@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/GuideManager.h"
+#include "hideandseek/FirstInChildren.h"
 #include "hideandseek/HideObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
@@ -26,7 +27,7 @@ void GameCharacter::Start() {
 }
 
 Animator* GameCharacter::FirstAnimator() const {
-    return gameObject().GetComponentInChildren<Animator>();
+    return FirstInChildren(gameObject(), animatorCache_);
 }
 
 void GameCharacter::Update() {
@@ -102,24 +103,24 @@ void GameCharacter::SpawnChangeEffect() {
         return;
     GameObject& effect =
         Instantiate(*m_ChangeEffect, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-    m_PendingEffects.emplace_back(&effect);
+    pendingEffects_.emplace_back(&effect);
     sequences().Start(DestroyChangeEffect(Ref<GameObject>(&effect)));
 }
 
 Sequence GameCharacter::DestroyChangeEffect(Ref<GameObject> effect) {
     co_await Wait(kChangeEffectSeconds);
-    std::erase(m_PendingEffects, effect);
+    std::erase(pendingEffects_, effect);
     if (effect)
         scene().Destroy(*effect);
 }
 
 void GameCharacter::OnDisable() {
     // The timed destroy stops with this character; the effects must not outlive it.
-    for (const Ref<GameObject>& effect : m_PendingEffects) {
+    for (const Ref<GameObject>& effect : pendingEffects_) {
         if (effect)
             scene().Destroy(*effect);
     }
-    m_PendingEffects.clear();
+    pendingEffects_.clear();
 }
 
 void GameCharacter::ShowHideTip(bool show) {

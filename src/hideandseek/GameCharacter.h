@@ -62,7 +62,9 @@ private:
     Sequence DestroyChangeEffect(Ref<GameObject> effect);
 
     // Change effects waiting for their end; they go with the character if it is disabled.
-    std::vector<Ref<GameObject>> m_PendingEffects;
+    std::vector<Ref<GameObject>> pendingEffects_;
+
+    mutable Ref<Animator> animatorCache_;
 };
 
 }  // namespace hh
