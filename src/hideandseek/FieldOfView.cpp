@@ -146,10 +146,14 @@ IFieldOfViewTarget* FieldOfView::LookForRacer(const Pose& pose, glm::vec3 localD
 }
 
 void FieldOfView::Report(IFieldOfViewTarget& racer) {
-    auto* listener = dynamic_cast<IFieldOfViewListener*>(BossComp.Get());
+    Component& boss = *BossComp;
+    // A reference to the ghost's object (no ":Type") names its Transform: look beside it.
+    auto* listener = dynamic_cast<IFieldOfViewListener*>(&boss);
     if (listener == nullptr)
-        throw MissingReference("FieldOfView on '" + name() + "': BossComp (" +
-                               BossComp->TypeName() + ") does not take the racers it finds.");
+        listener = boss.GetComponent<IFieldOfViewListener>();
+    if (listener == nullptr)
+        throw MissingReference("FieldOfView on '" + name() + "': BossComp '" + boss.name() +
+                               "' has no component that takes the racers it finds.");
     listener->SetTargetCharacter(racer);
 }
 

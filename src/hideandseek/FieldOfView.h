@@ -39,7 +39,8 @@ public:
     float IntervalTime = 0.1f;   // seconds between scans once open
     Ref<MeshFilter> ShadowMeshFilter;
     Ref<Transform> target;
-    // A component that implements IFieldOfViewListener ("@/Path:RaceBoss" in scene data).
+    // The component that takes the racers found (IFieldOfViewListener), or any component on
+    // its object ("@/Path:RaceBoss" or "@/Path" in scene data).
     Ref<Component> BossComp;
 
     bool IsShow = false;

@@ -178,6 +178,14 @@ TEST_F(FieldOfViewTest, AScanReportsTheRacerOfTheLowestAngleRay) {
     EXPECT_EQ(ghost->seen, std::vector<std::string>{"Left"});
 }
 
+TEST_F(FieldOfViewTest, TheGhostMayBeNamedByItsObject) {
+    Cone();
+    cone->BossComp = ghost->transform();  // "@/Ghost" in scene data
+    Racer("Runner", {0, 1, 10});
+    OpenAndScan();
+    EXPECT_EQ(ghost->seen, std::vector<std::string>{"Runner"});
+}
+
 TEST_F(FieldOfViewTest, AnObstacleHidesTheRacersOnItsRaysAndStopsThem) {
     Cone();
     Box("Wall", {0, 1, 5}, kObstacleLayer, {2, 2, 1});
