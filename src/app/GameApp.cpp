@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kGameScene = "scenes/game.json";
 constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr double kSecondsPerLevelCap = 300.0;
 
 int ChooseSeed(const CommandLine& options) {
     if (options.seed)
@@ -82,17 +84,33 @@ bool GameApp::Load(std::string& error) {
         return false;
     }
     NavMesh::Build(*scene_);
+    if (options_.bot) {
+        BotPlayer::Settings bot;
+        bot.seed = options_.seed.value_or(1) + 1;
+        bot_ = &scene_->AddSystem<BotPlayer>(bot);
+    }
     return true;
 }
 
 int GameApp::RunHeadless() {
     MainLoop loop(*scene_, MainLoop::Settings{});
-    double seconds = options_.seconds.value_or(kDefaultHeadlessSeconds);
+    // With the bot and a level count, play that many levels (with a generous time cap).
+    bool byLevels = bot_ != nullptr && options_.levels.has_value();
+    double seconds = options_.seconds.value_or(byLevels ? kSecondsPerLevelCap * *options_.levels
+                                                        : kDefaultHeadlessSeconds);
     loop.Run([&] {
         SettlePublisher();
+        if (byLevels && bot_->levelsCompleted() >= *options_.levels)
+            return false;
         return scene_->clock().frameCount == 0 ||
                scene_->clock().time + 1.0 / 60.0 <= seconds + 1e-9;
     });
+    if (byLevels && bot_->levelsCompleted() < *options_.levels) {
+        Debug::LogError("The bot completed " + std::to_string(bot_->levelsCompleted()) + " of " +
+                        std::to_string(*options_.levels) + " levels in " +
+                        std::to_string(static_cast<int>(seconds)) + " s of game time.");
+        return 3;
+    }
     return 0;
 }
 

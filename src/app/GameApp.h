@@ -9,6 +9,7 @@
 
 namespace hh {
 
+class BotPlayer;
 class Scene;
 namespace Varno {
 class VRNNativeInterfaceSimulated;
@@ -42,6 +43,7 @@ private:
     CommandLine options_;
     std::unique_ptr<Scene> scene_;
     Varno::VRNNativeInterfaceSimulated* publisher_ = nullptr;
+    BotPlayer* bot_ = nullptr;
 };
 
 }  // namespace hh

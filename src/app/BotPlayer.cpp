@@ -1,0 +1,287 @@
+#include "app/BotPlayer.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <limits>
+
+#include "core/GameManager.h"
+#include "core/HideSetting.h"
+#include "hideandseek/GameCharacter.h"
+#include "hideandseek/HideObject.h"
+#include "hideandseek/SafeTrigger.h"
+#include "hideandseek/SeekPanel.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace hh {
+namespace {
+
+constexpr int kFinger = 1;
+constexpr float kStickReach = 110.f;   // pixels of drag that push the stick fully
+constexpr float kArrived = 0.7f;       // world units from the hiding spot that count as there
+constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
+
+bool Active(Scene& scene, const std::string& path) {
+    GameObject* o = scene.FindByPath(path);
+    return o != nullptr && o->activeInHierarchy();
+}
+
+glm::vec2 ScreenCenterOf(GameObject& o) {
+    if (auto* rect = o.GetComponent<RectTransform>())
+        return rect->ScreenRect().center();
+    return glm::vec2(o.transform().position());
+}
+
+glm::vec3 Flat(glm::vec3 v) {
+    v.y = 0.f;
+    float len = glm::length(v);
+    return len > 1e-5f ? v / len : glm::vec3(0.f);
+}
+
+}  // namespace
+
+BotPlayer::BotPlayer(Settings settings) : settings_(settings), rng_(settings.seed) {}
+
+void BotPlayer::OnPhase(FramePhase phase, Scene& scene) {
+    if (phase != FramePhase::EndOfFrame)
+        return;
+    now_ = scene.clock().time;
+    if (!GameManager::HasInstance())
+        return;
+    Decide(scene);
+}
+
+bool BotPlayer::Wait(double seconds) {
+    busyUntil_ = now_ + seconds;
+    return true;
+}
+
+// ---- Fingers ----
+
+void BotPlayer::Tap(glm::vec2 point) {
+    ReleaseStick();
+    Input::InjectPointerDown(kFinger, point);
+    Input::InjectPointerUp(kFinger, point);
+}
+
+void BotPlayer::HoldStick(glm::vec2 offset) {
+    if (glm::length(offset) > 1.f)
+        offset = glm::normalize(offset);
+    if (finger_ == Finger::Up) {
+        Input::InjectPointerDown(kFinger, stickCenter_);
+        finger_ = Finger::Joystick;
+    }
+    Input::InjectPointerMove(kFinger, stickCenter_ + offset * kStickReach);
+}
+
+void BotPlayer::ReleaseStick() {
+    if (finger_ == Finger::Up)
+        return;
+    Input::InjectPointerUp(kFinger, stickCenter_);
+    finger_ = Finger::Up;
+}
+
+bool BotPlayer::TapIfShown(Scene& scene, const std::string& path) {
+    GameObject* o = scene.FindByPath(path);
+    if (o == nullptr || !o->activeInHierarchy())
+        return false;
+    Tap(ScreenCenterOf(*o));
+    return Wait(0.5);
+}
+
+// ---- What is on screen ----
+
+void BotPlayer::Decide(Scene& scene) {
+    GameManager& gm = GameManager::Instance();
+    bool result = gm.SettlementUI->activeInHierarchy();
+    if (inResult_ && !result)
+        ++levelsCompleted_;
+    // Give a new result a moment on screen (and the strip a few steps) before tapping.
+    if (result && !inResult_)
+        Wait(1.5);
+    inResult_ = result;
+
+    int stage = static_cast<int>(gm.HideStage());
+    if (stage != lastStage_) {
+        lastStage_ = stage;
+        guessTarget_.clear();
+        if (gm.HideStage() == HideStage::RandomChoose) {
+            hideSpotChosen_ = false;
+            guessesMade_ = 0;
+        }
+    }
+    if (now_ < busyUntil_)
+        return;
+    if (TapIfShown(scene, "Canvas/Guide/Tip"))
+        return;
+    if (result) {
+        OnResult(scene);
+        return;
+    }
+    if (gm.MainUI->activeInHierarchy()) {
+        OnHome(scene);
+        return;
+    }
+    if (gm.InnerType() == GameMode::Race) {
+        // Run straight down the course whenever the stick is up.
+        if (Active(scene, "Canvas/Joystick"))
+            HoldStick({0.f, 1.f});
+        else
+            ReleaseStick();
+        return;
+    }
+    switch (gm.HideStage()) {
+        case HideStage::RandomChoose:
+            if (settings_.hunterOfferEvery > 0 &&
+                levelsStarted_ % settings_.hunterOfferEvery == settings_.hunterOfferEvery - 1)
+                TapIfShown(scene, "Canvas/BeTheHunterUI/HunterBtn");
+            break;
+        case HideStage::Hide:
+            OnHide(scene);
+            break;
+        case HideStage::Seek:
+            OnSeek(scene);
+            break;
+        default:
+            ReleaseStick();
+            break;
+    }
+}
+
+void BotPlayer::OnHome(Scene& scene) {
+    if (TapIfShown(scene, "Canvas/MainUI/TapToStart")) {
+        ++levelsStarted_;
+        Wait(3.0);  // the fade into the level
+    }
+}
+
+void BotPlayer::OnResult(Scene& scene) {
+    static const char* kPanels[] = {"HideWinPanel",  "HideLosePanel", "SeekWinPanel",
+                                    "SeekLosePanel", "RaceWinPanel",  "RaceLosePanel"};
+    bool useAd = settings_.adButtonEvery > 0 &&
+                 resultsSeen_ % settings_.adButtonEvery == settings_.adButtonEvery - 1;
+    for (const char* name : kPanels) {
+        std::string panel = std::string("Canvas/SettlementUI/") + name + "/Card/";
+        std::string button = panel + (useAd ? "AdBtn" : "NoThanks");
+        if (!Active(scene, button))
+            button = panel + "NoThanks";
+        if (!Active(scene, button))
+            continue;
+        Tap(ScreenCenterOf(*scene.FindByPath(button)));
+        ++resultsSeen_;
+        Wait(2.5);
+        return;
+    }
+}
+
+// ---- Hiding ----
+
+glm::vec3 BotPlayer::ChooseHideSpot(Scene& scene) {
+    GameManager& gm = GameManager::Instance();
+    GameObject* player = scene.FindByPath("HideAndSeek/Player");
+    HideSetting& setting = *gm.SceneSetting.HideSetting_;
+    // A safe zone that accepts the player's prop, if there is one.
+    if (auto* character = player ? player->GetComponent<GameCharacter>() : nullptr) {
+        if (HideObject* prop = character->m_HideObj.TryGet()) {
+            for (SafeTrigger* zone : setting.gameObject().GetComponentsInChildren<SafeTrigger>()) {
+                for (const Ref<GameObject>& listed : zone->safeList)
+                    if (listed.TryGet() == &prop->gameObject())
+                        return zone->transform().position();
+            }
+        }
+    }
+    // Otherwise next to one of the room's props.
+    const auto& props = setting.m_OptionalObjs;
+    if (props.empty())
+        return player ? player->transform().position() : glm::vec3(0.f);
+    const auto& pick = props[rng_.Below(static_cast<uint32_t>(props.size()))];
+    return pick->GetOriginalPos() + glm::vec3(0.8f, 0.f, 0.f);
+}
+
+void BotPlayer::OnHide(Scene& scene) {
+    GameObject* player = scene.FindByPath("HideAndSeek/Player");
+    Camera* camera = Camera::main();
+    if (player == nullptr || camera == nullptr || !Active(scene, "Canvas/Joystick"))
+        return;
+    if (!hideSpotChosen_) {
+        hideSpot_ = ChooseHideSpot(scene);
+        hideSpotChosen_ = true;
+    }
+    glm::vec3 to = hideSpot_ - player->transform().position();
+    to.y = 0.f;
+    if (glm::length(to) < kArrived) {
+        ReleaseStick();  // stand still: the player turns into the prop
+        return;
+    }
+    glm::vec3 dir = Flat(to);
+    glm::vec3 right = Flat(camera->transform().right());
+    glm::vec3 forward = Flat(camera->transform().forward());
+    HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
+}
+
+// ---- Hunting ----
+
+GameObject* BotPlayer::ChooseGuess(Scene& scene) {
+    GameManager& gm = GameManager::Instance();
+    Camera* camera = Camera::main();
+    auto* seek = scene.FindByPath("Canvas/SeekUI");
+    if (camera == nullptr || seek == nullptr)
+        return nullptr;
+    glm::vec2 cross(seek->transform().position());
+    GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Ref<HideObject>& prop : gm.SceneSetting.HideSetting_->m_OptionalObjs) {
+        GameObject& o = prop->gameObject();
+        if (!o.activeInHierarchy())
+            continue;
+        glm::vec3 s = camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0, 0.4f, 0));
+        if (s.z <= 0.f)
+            continue;  // behind the view
+        // Prefer props near the crosshair, with a little seeded variety.
+        float score = glm::length(glm::vec2(s) - cross) + 120.f * float(rng_.UnitInclusive());
+        if (score < bestScore) {
+            bestScore = score;
+            best = &o;
+        }
+    }
+    return best;
+}
+
+void BotPlayer::OnSeek(Scene& scene) {
+    auto* seekObj = scene.FindByPath("Canvas/SeekUI");
+    Camera* camera = Camera::main();
+    if (seekObj == nullptr || camera == nullptr || !Active(scene, "Canvas/Joystick"))
+        return;
+    if (auto* panel = seekObj->GetComponent<SeekPanel>(); panel && panel->m_IsSliding) {
+        ReleaseStick();  // hands off while the guess slider fills
+        return;
+    }
+    GameObject* target = guessTarget_.empty() ? nullptr : scene.FindByPath(guessTarget_);
+    if (target == nullptr || !target->activeInHierarchy()) {
+        target = ChooseGuess(scene);
+        if (target == nullptr)
+            return;
+        guessTarget_ =
+            target->transform().parent()
+                ? target->transform().root().gameObject().name() + "/Props/" + target->name()
+                : target->name();
+    }
+    glm::vec2 cross(seekObj->transform().position());
+    glm::vec3 s =
+        camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.4f, 0));
+    glm::vec2 error = glm::vec2(s) - cross;
+    if (glm::length(error) < kAimTolerance && finger_ == Finger::Joystick) {
+        ReleaseStick();  // let go on the prop: the guess slider starts
+        ++guessesMade_;
+        Wait(1.4);
+        return;
+    }
+    glm::vec2 push = error / 160.f;
+    if (glm::length(push) < 0.25f)
+        push = glm::normalize(error) * 0.25f;
+    HoldStick(push);
+}
+
+}  // namespace hh

@@ -1,0 +1,71 @@
+#pragma once
+// BotPlayer: a built-in player for headless runs and demos. It looks at the screen and the
+// scene the way a person would (what panel is up, where things are on screen) and acts only
+// through the input layer: taps, drags of the joystick, releases. It never calls game
+// operations. Decisions are made at the end of a frame; the injected input applies at the
+// next frame's start.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "platform/random/Pcg32.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace hh {
+
+class GameObject;
+class Scene;
+
+class BotPlayer : public SceneSystem {
+public:
+    struct Settings {
+        unsigned seed = 1;
+        // Every n-th result uses the advertisement button (0: never).
+        int adButtonEvery = 3;
+        // Every n-th level buys the hunter role when offered (0: never).
+        int hunterOfferEvery = 4;
+    };
+
+    explicit BotPlayer(Settings settings);
+
+    // Levels whose result has been collected (the result panel closed again).
+    int levelsCompleted() const { return levelsCompleted_; }
+
+    void OnPhase(FramePhase phase, Scene& scene) override;
+
+private:
+    enum class Finger { Up, Joystick };
+
+    void Decide(Scene& scene);
+    void OnHome(Scene& scene);
+    void OnHide(Scene& scene);
+    void OnSeek(Scene& scene);
+    void OnResult(Scene& scene);
+    bool TapIfShown(Scene& scene, const std::string& path);
+
+    void Tap(glm::vec2 point);
+    void HoldStick(glm::vec2 offset);
+    void ReleaseStick();
+    glm::vec3 ChooseHideSpot(Scene& scene);
+    GameObject* ChooseGuess(Scene& scene);
+    bool Wait(double seconds);
+
+    Settings settings_;
+    Pcg32 rng_;
+    int levelsCompleted_ = 0;
+    int levelsStarted_ = 0;
+    int resultsSeen_ = 0;
+    bool inResult_ = false;
+    Finger finger_ = Finger::Up;
+    glm::vec2 stickCenter_{270.f, 260.f};
+    bool hideSpotChosen_ = false;
+    glm::vec3 hideSpot_{0.f};
+    std::string guessTarget_;
+    int guessesMade_ = 0;
+    double now_ = 0.0;
+    double busyUntil_ = 0.0;
+    int lastStage_ = -1;
+};
+
+}  // namespace hh
