@@ -117,7 +117,8 @@ int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
         if (!window)
             return Fail(error + "; " + again);
     }
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
+    // Pictures are worth the multisampling even on a software rasteriser.
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, {.samples = 4});
     if (!renderer)
         return Fail(error);
     RenderSystem& render = scene_.System<RenderSystem>();

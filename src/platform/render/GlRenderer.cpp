@@ -45,7 +45,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Settings sett
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     impl->settings = settings;
-    impl->settings.samples = std::clamp(settings.samples, 0, static_cast<int>(maxSamples));
+    if (settings.samples < 0) {
+        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string renderer = name ? name : "";
+        const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                              renderer.find("softpipe") != std::string::npos;
+        impl->settings.samples = software ? 0 : 4;
+    }
+    impl->settings.samples = std::clamp(impl->settings.samples, 0, static_cast<int>(maxSamples));
     if (!impl->scene.Build(error) || !impl->ui.Build(error))
         return nullptr;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));

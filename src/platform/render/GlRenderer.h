@@ -17,7 +17,9 @@ class UiGeometry;
 class GlRenderer : public RenderBackend {
 public:
     struct Settings {
-        int samples = 4;  // multisampling; 0 or 1 for none
+        // Multisampling: 0 or 1 for none; -1 for 4 on graphics hardware and none on a
+        // software rasteriser, where it halves the frame rate.
+        int samples = -1;
     };
 
     // Null with error set when the context is too old or a shader does not build.

@@ -33,7 +33,7 @@ protected:
         std::string error;
         window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
         ASSERT_NE(window_, nullptr) << error;
-        renderer_ = GlRenderer::Create(error).release();
+        renderer_ = GlRenderer::Create(error, {.samples = 4}).release();  // as screenshots
         ASSERT_NE(renderer_, nullptr) << error;
     }
     // The window and renderer live until the process ends: closing SDL unloads the GL driver,

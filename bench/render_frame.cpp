@@ -1,0 +1,161 @@
+// One drawn frame of a furnished room at the window size (540 x 960) on this machine's
+// OpenGL: 60 lit props from the built-in meshes, four of them outlined, a fan mesh rebuilt
+// every frame, and a head bar with text and a radial fill. Draw: the whole frame with the
+// GPU work finished (multisampling 4 and 0); Collect: gathering the frame without drawing.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "platform/camera/Camera.h"
+#include "platform/log/Debug.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
+
+namespace {
+
+using namespace hh;
+
+std::shared_ptr<Mesh> g_fan;
+
+void BuildRoom(Scene& scene) {
+    auto& cam = scene.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 9, -11});
+    cam.transform().LookAt({0, 0, 0});
+    scene.CreateObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, 30, 0});
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> place(-5.f, 5.f), tint(0.2f, 1.f);
+    const PrimitiveType types[] = {PrimitiveType::Cube, PrimitiveType::Sphere,
+                                   PrimitiveType::Cylinder, PrimitiveType::Capsule};
+    auto add = [&](PrimitiveType type, glm::vec3 at, std::shared_ptr<Material> m) {
+        auto& go = scene.CreateObject("Prop");
+        go.transform().SetPosition(at);
+        go.AddComponent<MeshFilter>().SetPrimitive(type);
+        go.AddComponent<MeshRenderer>().SetSharedMaterials({std::move(m)});
+    };
+    add(PrimitiveType::Plane, {0, 0, 0}, std::make_shared<Material>("Floor"));
+    for (int i = 0; i < 60; ++i) {
+        auto m = std::make_shared<Material>("Prop");
+        m->SetColor({tint(random), tint(random), tint(random), 1.f});
+        if (i % 15 == 0)
+            m->SetOutlineColor(Color::Yellow());
+        add(types[i % 4], {place(random), 0.5f, place(random)}, m);
+    }
+    auto cone = std::make_shared<Material>("VisionCone");
+    cone->SetBlend(MaterialBlend::Transparent);
+    cone->SetShader(MaterialShader::Unlit);
+    cone->SetColor({1.f, 0.3f, 0.3f, 0.4f});
+    auto& fan = scene.CreateObject("Cone");
+    g_fan = std::make_shared<Mesh>("VisionCone");
+    fan.AddComponent<MeshFilter>().SetSharedMesh(g_fan);
+    fan.AddComponent<MeshRenderer>().SetSharedMaterials({cone});
+    fan.transform().SetPosition({0, 0.05f, -3});
+
+    scene.System<RenderSystem>().SetUiBuilder([](Scene&, UiDrawList& ui) {
+        UiQuad bar;
+        bar.rect = {20, 880, 500, 60};
+        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
+        ui.items.push_back(bar);
+        UiText gold;
+        gold.rect = bar.rect;
+        gold.text = "Gold 12345   Level 7";
+        gold.fontSize = 32.f;
+        gold.align = UiTextAlign::MiddleCenter;
+        ui.items.push_back(gold);
+        UiQuad timer;
+        timer.rect = {440, 780, 80, 80};
+        timer.fillMethod = UiFillMethod::Radial360;
+        timer.fillAmount = 0.6f;
+        ui.items.push_back(timer);
+    });
+}
+
+// The fan a vision cone rebuilds every frame: 91 rays.
+void RebuildFan(float phase) {
+    std::vector<glm::vec3> v = {{0, 0, 0}};
+    std::vector<int> t;
+    for (int i = 0; i <= 90; ++i) {
+        float a = -0.8f + 1.6f * float(i) / 90.f;
+        float r = 4.f + std::sin(phase + float(i) * 0.2f);
+        v.push_back({r * std::sin(a), 0, r * std::cos(a)});
+        if (i > 0)
+            t.insert(t.end(), {0, i, i + 1});
+    }
+    g_fan->Clear();
+    g_fan->SetVertices(v);
+    g_fan->SetTriangles(t);
+}
+
+Window* SharedWindow() {
+    static std::unique_ptr<Window> window = [] {
+        std::string error;
+        auto w = Window::Create({.visible = false, .videoDriver = "offscreen"}, error);
+        if (!w)
+            Debug::LogError(error);
+        return w;
+    }();
+    return window.get();
+}
+
+void BM_DrawRoomFrame(benchmark::State& state) {
+    if (!SharedWindow()) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    std::string error;
+    auto renderer = GlRenderer::Create(error, {.samples = static_cast<int>(state.range(0))});
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Screen::SetSize(540, 960);
+    Scene scene;
+    BuildRoom(scene);
+    scene.System<RenderSystem>().SetBackend(renderer.get());
+    float phase = 0.f;
+    for (int warm = 0; warm < 3; ++warm) {  // shader variants compile on first use
+        RebuildFan(phase += 0.1f);
+        scene.Frame(1.0 / 60.0);
+        glFinish();
+    }
+    for (auto _ : state) {
+        RebuildFan(phase += 0.1f);
+        scene.Frame(1.0 / 60.0);
+        glFinish();
+    }
+    state.SetLabel(renderer->description());
+}
+BENCHMARK(BM_DrawRoomFrame)->Arg(4)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_CollectRoomFrame(benchmark::State& state) {
+    Scene scene;
+    BuildRoom(scene);
+    NullRenderer backend;
+    scene.System<RenderSystem>().SetBackend(&backend);
+    float phase = 0.f;
+    for (auto _ : state) {
+        RebuildFan(phase += 0.1f);
+        scene.Frame(1.0 / 60.0);
+    }
+}
+BENCHMARK(BM_CollectRoomFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
