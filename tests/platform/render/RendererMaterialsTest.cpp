@@ -55,6 +55,20 @@ TEST_F(RendererMaterialsTest, RestoredCopiesStayOwnAndNewAssetsGetCopied) {
     EXPECT_EQ(r.material()->name(), "Yellow_Wood (Instance)");
 }
 
+TEST_F(RendererMaterialsTest, SpriteSheetVectorsOverrideTheTextureScaleAndOffset) {
+    wood_->SetMainTextureScale({2, 2});
+    wood_->SetMainTextureOffset({0.5f, 0});
+    EXPECT_EQ(wood_->EffectiveScaleOffset("_MainTex"), glm::vec4(2, 2, 0.5f, 0));
+    wood_->SetVector("_MainTex", {0.25f, 0.5f, 0.75f, 0.5f});
+    EXPECT_EQ(wood_->EffectiveScaleOffset("_MainTex"), glm::vec4(0.25f, 0.5f, 0.75f, 0.5f));
+    wood_->SetVector("_MainTexScaleOffset", {1, 1, 0.1f, 0.2f});
+    EXPECT_EQ(wood_->EffectiveScaleOffset("_MainTex"), glm::vec4(1, 1, 0.1f, 0.2f));
+    // A copy carries every property.
+    auto copy = wood_->Clone();
+    EXPECT_EQ(copy->EffectiveScaleOffset("_MainTex"), glm::vec4(1, 1, 0.1f, 0.2f));
+    EXPECT_EQ(copy->mainTextureScale(), glm::vec2(2, 2));
+}
+
 TEST_F(RendererMaterialsTest, MeshFilterMeshIsAPrivateCopy) {
     auto& go = scene_.CreateObject("Table");
     auto& filter = go.AddComponent<MeshFilter>();
