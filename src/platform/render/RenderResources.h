@@ -12,7 +12,7 @@ namespace hh {
 class RenderResources {
 public:
     static void RegisterLoaders();
-    // The font texts use when they name none.
+    // The font texts use when they name none; "Fonts/DejaVuSans-Bold" ships too.
     static constexpr std::string_view kDefaultFont = "Fonts/DejaVuSans";
 };
 
