@@ -38,11 +38,11 @@ def character_mesh():
     face = dict(sub_mesh=1, bone=0)
     for side in (-1, 1):
         x = side * 0.1
-        sphere(Part(m, Pose((x, 0.8, 0.235), (0, side * 18, 0), (0.8, 1, 0.45)), P.WHITE, **face),
-               0.085, 12, 8)
-        sphere(Part(m, Pose((x * 0.95, 0.79, 0.262), (0, side * 18, 0), (1, 1, 0.5)), P.BLACK,
-                    **face), 0.05, 10, 6)
-        sphere(Part(m, Pose((x * 0.8, 0.815, 0.285)), P.WHITE, **face), 0.016, 6, 4)
+        sphere(Part(m, Pose((x, 0.81, 0.245), (0, side * 18, 0), (0.8, 1, 0.45)), P.WHITE, **face),
+               0.095, 12, 8)
+        sphere(Part(m, Pose((x * 0.95, 0.8, 0.272), (0, side * 18, 0), (1, 1, 0.5)), P.BLACK,
+                    **face), 0.058, 10, 6)
+        sphere(Part(m, Pose((x * 0.8, 0.83, 0.298)), P.WHITE, **face), 0.018, 6, 4)
         sphere(Part(m, Pose((side * 0.18, 0.68, 0.21), (0, side * 40, 0), (1, 0.6, 0.3)), P.PINK,
                     **face), 0.05, 10, 5)
     sphere(Part(m, Pose((0, 0.67, 0.27), (0, 0, 0), (1.5, 0.7, 0.4)), P.DARK, **face), 0.035,

@@ -183,7 +183,6 @@ def bucket(m):
     lathe(part(m, P.BLUE), prof, 18)
     torus(part(m, P.STEEL, (0, 0.44, 0), (-90, 0, 0)), 0.25, 0.012, 16, 6, arc=180)
     box(part(m, P.YELLOW), (0.06, 0.06, 0.01), (0, 0.22, 0.215))
-    sphere(part(m, P.YELLOW, (0, 0.06, 0.33), scale=(1.6, 0.5, 0.9)), 0.1, 10, 6)
 
 
 def trophy(m):

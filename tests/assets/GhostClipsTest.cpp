@@ -50,12 +50,12 @@ protected:
         // The eat handlers play sounds and stop the music.
         GameObject& sounds = scene.CreateObject("Sounds");
         auto& manager = sounds.AddComponent<SoundManager>();
-        manager.audioSource = &scene.CreateObject("Effects", &sounds.transform())
-                                   .AddComponent<AudioSource>();
-        manager.bgmAudioSource = &scene.CreateObject("Music", &sounds.transform())
-                                      .AddComponent<AudioSource>();
-        manager.raceAudioSource = &scene.CreateObject("Race", &sounds.transform())
-                                       .AddComponent<AudioSource>();
+        manager.audioSource =
+            &scene.CreateObject("Effects", &sounds.transform()).AddComponent<AudioSource>();
+        manager.bgmAudioSource =
+            &scene.CreateObject("Music", &sounds.transform()).AddComponent<AudioSource>();
+        manager.raceAudioSource =
+            &scene.CreateObject("Race", &sounds.transform()).AddComponent<AudioSource>();
         manager.VoiceOnBtn = &scene.CreateObject("VoiceOn");
         manager.VoiceOffBtn = &scene.CreateObject("VoiceOff");
     }
@@ -77,7 +77,8 @@ TEST_P(GhostClipsTest, HandTakesThePropAndLetsGoBeforeTheGrabEnds) {
         GameObject& ghostObject = Place("prefabs/ghosts/Ghost" + std::to_string(skin) + ".json");
         GameObject& prop = Place("prefabs/props/Box.json");
         prop.transform().SetPosition({0.f, 0.f, 1.2f});
-        GameObject* hider = c.occupied ? &Place("prefabs/characters/Character_Green.json") : nullptr;
+        GameObject* hider =
+            c.occupied ? &Place("prefabs/characters/Character_Green.json") : nullptr;
         scene.Frame(kFrame);
 
         auto& ghost = *ghostObject.GetComponent<GameBoss>();
@@ -101,7 +102,7 @@ TEST_P(GhostClipsTest, HandTakesThePropAndLetsGoBeforeTheGrabEnds) {
         }
         ASSERT_TRUE(grabbed) << "the prop never reached the hand";
         ASSERT_TRUE(released) << "the prop was still held when the grab ended";
-        EXPECT_GT(*grabbed, 0.2);  // the hand reaches out first
+        EXPECT_GT(*grabbed, 0.2);              // the hand reaches out first
         EXPECT_GT(*released - *grabbed, 0.3);  // and holds it a moment
 
         if (c.occupied) {
@@ -115,8 +116,8 @@ TEST_P(GhostClipsTest, HandTakesThePropAndLetsGoBeforeTheGrabEnds) {
         // The layer goes back to rest once the controller ends the grab.
         ghost.OnGhostGrabTargetFinish();
         auto& animator = *ghostObject.GetComponent<Animator>();
-        const int layer = animator.GetLayerIndex(c.mode == BossMode::Hide ? "HideLayer"
-                                                                          : "SeekLayer");
+        const int layer =
+            animator.GetLayerIndex(c.mode == BossMode::Hide ? "HideLayer" : "SeekLayer");
         for (int i = 0; i < 30; ++i)
             scene.Frame(kFrame);
         EXPECT_TRUE(animator.IsInState(layer, "Empty"));

@@ -28,6 +28,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Sprite.h"
 
 namespace hh {
 namespace {
@@ -140,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Assets, PrefabFileTest, testing::ValuesIn(PrefabFiles()
 TEST_F(AssetTest, ThereIsAFullSetOfPrefabs) {
     EXPECT_GE(PrefabFiles("prefabs/props").size(), 16u);
     for (int skin = 0; skin < 4; ++skin) {
-        EXPECT_TRUE(fs::exists(AssetsRoot() / ("prefabs/ghosts/Ghost" + std::to_string(skin) +
-                                               ".json")));
-        EXPECT_TRUE(fs::exists(AssetsRoot() / ("prefabs/ghosts/ShowGhost" +
-                                               std::to_string(skin) + ".json")));
+        EXPECT_TRUE(
+            fs::exists(AssetsRoot() / ("prefabs/ghosts/Ghost" + std::to_string(skin) + ".json")));
+        EXPECT_TRUE(fs::exists(AssetsRoot() /
+                               ("prefabs/ghosts/ShowGhost" + std::to_string(skin) + ".json")));
     }
     // The player and at least five others, each in its own colour.
     EXPECT_GE(PrefabFiles("prefabs/characters").size(), 1u + 6u);
@@ -239,6 +240,24 @@ TEST_F(AssetTest, GhostAnchorsAreItsOwnParts) {
         // The hands hang below the shoulders, about an arm's length out.
         EXPECT_LT(boss->m_HandTransform->position().y, 0.7f);
         EXPECT_GT(boss->m_LookAtTrans->position().y, 1.0f);
+    }
+}
+
+// The shop's rows name their pictures "Icon/<name>"; the preview is the larger one.
+TEST_F(AssetTest, ShopRowsAndHudHaveTheirPictures) {
+    for (const char* skin :
+         {"shop_boss_default", "shop_boss_ip_siren", "shop_boss_ip_figure", "shop_boss_ip_blue"}) {
+        auto preview = Resources::Load<Sprite>(std::string("Icon/") + skin + "1");
+        auto row = Resources::Load<Sprite>(std::string("Icon/") + skin + "2");
+        ASSERT_TRUE(preview && row) << skin;
+        EXPECT_GT(preview->width(), row->width()) << skin;
+    }
+    for (const char* name : {"shop_map_bedroom", "shop_map_kinder", "shop_map_office",
+                             "shop_map_stage", "coin", "joystick_bg", "joystick_handle",
+                             "crosshair", "mark_found", "mark_miss", "btn_green", "panel"}) {
+        auto sprite = Resources::Load<Sprite>(std::string("Icon/") + name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_GT(sprite->width(), 0) << name;
     }
 }
 
