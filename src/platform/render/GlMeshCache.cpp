@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <glm/geometric.hpp>
-#include <unordered_map>
 
 #include "platform/render/Mesh.h"
 
@@ -10,30 +9,6 @@ namespace hh {
 namespace {
 
 constexpr int kFloats = 15;  // position 3, normal 3, uv 2, colour 4, smooth normal 3
-
-struct PositionHash {
-    size_t operator()(const glm::vec3& p) const {
-        uint32_t bits[3];
-        std::memcpy(bits, &p, sizeof(bits));
-        return (bits[0] * 73856093u) ^ (bits[1] * 19349663u) ^ (bits[2] * 83492791u);
-    }
-};
-
-std::vector<glm::vec3> SmoothNormals(const Mesh& mesh) {
-    const auto& v = mesh.vertices();
-    const auto& n = mesh.normals();
-    std::vector<glm::vec3> out(v.size(), glm::vec3(0.f, 1.f, 0.f));
-    if (n.size() != v.size())
-        return out;
-    std::unordered_map<glm::vec3, glm::vec3, PositionHash> sums;
-    for (size_t i = 0; i < v.size(); ++i)
-        sums[v[i]] += n[i];
-    for (size_t i = 0; i < v.size(); ++i) {
-        glm::vec3 s = sums[v[i]];
-        out[i] = glm::length(s) > 1e-6f ? glm::normalize(s) : n[i];
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -70,12 +45,34 @@ const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh, long long frame) {
     return e;
 }
 
+size_t GlMeshCache::PositionHash::operator()(const glm::vec3& p) const {
+    uint32_t bits[3];
+    std::memcpy(bits, &p, sizeof(bits));
+    return (bits[0] * 73856093u) ^ (bits[1] * 19349663u) ^ (bits[2] * 83492791u);
+}
+
+void GlMeshCache::SmoothNormals(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    smooth_.assign(v.size(), glm::vec3(0.f, 1.f, 0.f));
+    if (n.size() != v.size())
+        return;
+    sums_.clear();
+    for (size_t i = 0; i < v.size(); ++i)
+        sums_[v[i]] += n[i];
+    for (size_t i = 0; i < v.size(); ++i) {
+        glm::vec3 s = sums_[v[i]];
+        smooth_[i] = glm::length(s) > 1e-6f ? glm::normalize(s) : n[i];
+    }
+}
+
 void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     const auto& v = mesh.vertices();
     const auto& n = mesh.normals();
     const auto& uv = mesh.uv();
     const auto& c = mesh.colors();
-    const std::vector<glm::vec3> smooth = SmoothNormals(mesh);
+    SmoothNormals(mesh);
+    const std::vector<glm::vec3>& smooth = smooth_;
     scratch_.resize(v.size() * kFloats);
     for (size_t i = 0; i < v.size(); ++i) {
         float* f = &scratch_[i * kFloats];

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -33,9 +34,16 @@ public:
     void Evict(long long frame, long long frames);
 
 private:
+    struct PositionHash {
+        size_t operator()(const glm::vec3& p) const;
+    };
     void Upload(const Mesh& mesh, Entry& e);
+    // Fills smooth_ for the mesh.
+    void SmoothNormals(const Mesh& mesh);
 
     std::unordered_map<uint64_t, Entry> entries_;
+    std::unordered_map<glm::vec3, glm::vec3, PositionHash> sums_;
+    std::vector<glm::vec3> smooth_;
     std::vector<float> scratch_;
     std::vector<uint32_t> indexScratch_;
 };

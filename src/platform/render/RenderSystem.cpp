@@ -109,8 +109,9 @@ void RenderSystem::CollectItems(RenderFrame& out) {
     std::stable_sort(out.items.begin(), out.items.end(), DrawsBefore);
 }
 
-void RenderSystem::CollectLights(RenderFrame& out) const {
-    std::vector<const Light*> active;
+void RenderSystem::CollectLights(RenderFrame& out) {
+    std::vector<const Light*>& active = lightScratch_;
+    active.clear();
     for (const Light* light : lights_) {
         if (light->isActiveAndEnabled() && light->intensity() > 0.f)
             active.push_back(light);

@@ -47,7 +47,7 @@ public:
 private:
     void CollectView(Scene& scene, RenderFrame& out) const;
     void CollectItems(RenderFrame& out);
-    void CollectLights(RenderFrame& out) const;
+    void CollectLights(RenderFrame& out);
 
     RenderBackend* backend_ = nullptr;
     UiBuilder uiBuilder_;
@@ -55,6 +55,7 @@ private:
     RenderFrame frame_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<const Light*> lightScratch_;
 };
 
 }  // namespace hh
