@@ -19,6 +19,9 @@ std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& root, std::str
     auto texture = Texture::LoadFile(*file, &error);
     if (!texture)
         throw std::runtime_error(error);
+    // Icons are UI pictures: repeating would bleed the opposite edge into their borders.
+    if (path.starts_with("Icon/"))
+        texture->SetWrap(TextureWrap::Clamp);
     return texture;
 }
 
