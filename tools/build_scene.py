@@ -766,7 +766,8 @@ def build():
     objects.append(prefab("prefabs/characters/Character_Red.json", name="DoorMan",
                           extra={"components": [{"type": "GameCharacter"}]}))
     objects.append(obj("Templates", [], [
-        prefab("prefabs/pieces/ChangeEffect.json", name="ChangeEffect", active=False),
+        # Active under an inactive root: copies keep the template's own flag.
+        prefab("prefabs/pieces/ChangeEffect.json", name="ChangeEffect", active=True),
     ], active=False))
     return {"objects": objects}
 

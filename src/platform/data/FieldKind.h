@@ -81,7 +81,14 @@ struct FieldKind<Ref<T>> {
             Component* c = ValueCodec::PickComponent(
                 target, TypeName<T>(),
                 [](GameObject& o) -> Component* { return o.GetComponent<T>(); },
-                [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+                [](const Component& c) {
+                    if constexpr (std::is_same_v<T, Component>) {
+                        (void)c;
+                        return true;  // any component will do
+                    } else {
+                        return dynamic_cast<const T*>(&c) != nullptr;
+                    }
+                });
             v = Ref<T>(static_cast<T*>(c));
         }
     }
