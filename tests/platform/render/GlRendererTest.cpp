@@ -22,6 +22,11 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawListBuilder.h"
 #include "support/ScratchDir.h"
 
 namespace hh {
@@ -179,6 +184,42 @@ TEST_F(GlRendererTest, MeshRebuiltEveryFrameIsDrawnAsItIsNow) {
     int large = Count(*Draw(), {1.f, 0.f, 1.f}, 0.05f);
     EXPECT_GT(small, 50);
     EXPECT_GT(large, small * 4);
+}
+
+// The UI module's own components, laid out on a canvas, reach the picture: a coin icon
+// (a PNG from the assets) and a label.
+TEST_F(GlRendererTest, CanvasImagesAndTextsAreDrawn) {
+    auto& canvas = scene_.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    auto& coin = scene_.CreateObject("Coin", &canvas.transform());
+    auto& coinRect = coin.AddComponent<RectTransform>();
+    coinRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    coinRect.SetSizeDelta({400, 400});
+    coin.AddComponent<Image>().SetSpritePath("Icon/coin");
+    auto& label = scene_.CreateObject("Label", &canvas.transform());
+    auto& labelRect = label.AddComponent<RectTransform>();
+    labelRect.SetAnchors({0, 0}, {1, 0});
+    labelRect.SetPivot({0.5f, 0});
+    labelRect.SetSizeDelta({0, 300});
+    auto& text = label.AddComponent<Text>();
+    text.SetText("12345");
+    text.SetFontSize(160);
+    text.SetAlignment(UiTextAlign::MiddleCenter);
+    text.SetColor({1.f, 0.f, 1.f, 1.f});
+    scene_.System<RenderSystem>().SetUiBuilder(&UiDrawListBuilder::Build);
+
+    auto image = Draw();
+    ASSERT_TRUE(image);
+    // The label sits at the bottom, the coin in the middle; the background is the camera-less
+    // clear colour.
+    EXPECT_GT(Count(*image, {1.f, 0.f, 1.f}, 0.1f), 2000) << "the label is drawn";
+    const Color middle = image->GetPixel(270, 480);
+    const Color background = image->GetPixel(20, 480);
+    EXPECT_GT(std::abs(middle.r - background.r) + std::abs(middle.g - background.g) +
+                  std::abs(middle.b - background.b),
+              0.3f)
+        << "the coin covers the middle";
 }
 
 TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
