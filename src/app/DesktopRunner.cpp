@@ -71,6 +71,9 @@ int DesktopRunner::RunWindow() {
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
     if (!renderer)
         return Fail(error);
+    if (window->videoDriver() == "offscreen")
+        std::fprintf(stderr, "haunthide: no display, so the window is not shown%s\n",
+                     options_.seconds ? "" : " (close with Ctrl+C, or give --seconds)");
     RenderSystem& render = scene_.System<RenderSystem>();
     render.SetBackend(renderer.get());
     render.SetUiBuilder(&UiDrawListBuilder::Build);
