@@ -57,7 +57,7 @@ void HideSettlementWinMultiple::Step() {
 
 int HideSettlementWinMultiple::OnAdBtnClick() {
     IsFrozen = true;
-    return SettlementText::AmountAfterSign(CoinLab->text(), BaseNum);
+    return SettlementText::AmountAfterFirstCharacter(CoinLab->text(), BaseNum);
 }
 
 void HideSettlementWinMultiple::Reflect(Reflector<HideSettlementWinMultiple>& r) {

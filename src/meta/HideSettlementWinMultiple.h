@@ -23,7 +23,8 @@ public:
     float LastStepTime = 0.f;
     bool IsFrozen = false;
 
-    // Freezes the strip and returns the amount on display (the coin label after its "+").
+    // Freezes the strip and returns the amount on display: the coin label after its first
+    // character (the "+").
     virtual int OnAdBtnClick();
     void SetBaseNum(int amount) { BaseNum = amount; }
 

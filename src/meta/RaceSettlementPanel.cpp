@@ -19,8 +19,8 @@ void RaceSettlementPanel::OnSettlement(int caught, bool /*isWin*/) {
     BaseReward->SetText(std::to_string(kBaseReward));
     AliveReward->SetText(std::to_string(caught * kRewardPerCatch));
     TotalCoin = kBaseReward + caught * kRewardPerCatch;
-    if (Multipe.IsSet())
-        Multipe->SetBaseNum(TotalCoin);
+    if (HideSettlementWinMultiple* strip = Multipe.TryGet())
+        strip->SetBaseNum(TotalCoin);
     else
         CoinNum->SetText(std::to_string(TotalCoin));
 }

@@ -31,8 +31,24 @@ void SettlementPanel::ShowOnly(Shown which) {
         {Shown::SeekWin, &m_SeekWinPanel}, {Shown::SeekLose, &m_SeekLosePanel},
         {Shown::RaceWin, &m_RaceWinPanel}, {Shown::RaceLose, &m_RaceLosePanel},
     };
-    for (const auto& [kind, panel] : panels)
-        (*panel)->gameObject().SetActive(kind == which);
+    // Hide before showing: a strip that leaves stops the music, the one that arrives starts it.
+    Ref<Transform>* shown = nullptr;
+    for (const auto& [kind, panel] : panels) {
+        if (kind == which)
+            shown = panel;
+        else
+            (*panel)->gameObject().SetActive(false);
+    }
+    (*shown)->gameObject().SetActive(true);
+}
+
+// The interstitial's callback counts the win; it does nothing if the panel is gone by then.
+void SettlementPanel::CountAfterInterstitial(std::function<void(SettlementPanel&)> count) {
+    Ref<SettlementPanel> self = this;
+    VarnoSDKManager::Instance().OnShowSuccessIVAd([self, count = std::move(count)] {
+        if (SettlementPanel* panel = self.TryGet())
+            count(*panel);
+    });
 }
 
 // ---- Opening a result ----
@@ -42,7 +58,7 @@ void SettlementPanel::OnHideSettlementAd(bool isWin) {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     if (isWin) {
         sdk.OnShowHideSuccessNativeAd();
-        sdk.OnShowSuccessIVAd([this] { OnHideSettlement(true); });
+        CountAfterInterstitial([](SettlementPanel& p) { p.OnHideSettlement(true); });
     } else {
         sdk.OnShowLoseNativeAd();
         OnHideSettlement(false);
@@ -56,7 +72,7 @@ void SettlementPanel::OnSeekSettlementAd(bool isWin, int foundCount) {
     if (isWin) {
         VarnoSDKManager& sdk = VarnoSDKManager::Instance();
         sdk.OnShowSeekSuccessNativeAd();
-        sdk.OnShowSuccessIVAd([this] { OnSeekSettlement(true); });
+        CountAfterInterstitial([](SettlementPanel& p) { p.OnSeekSettlement(true); });
     } else {
         OnSeekSettlement(false);
     }
@@ -67,7 +83,8 @@ void SettlementPanel::OnRaceSettlementAd(bool isWin, int caughtCount) {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     if (isWin) {
         sdk.OnShowRaceSuccessNativeAd();
-        sdk.OnShowSuccessIVAd([this, caughtCount] { OnRaceSettlement(true, caughtCount); });
+        CountAfterInterstitial(
+            [caughtCount](SettlementPanel& p) { p.OnRaceSettlement(true, caughtCount); });
     } else {
         sdk.OnShowRaceLoseNativeAd();
         OnRaceSettlement(false, caughtCount);

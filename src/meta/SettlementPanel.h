@@ -3,6 +3,8 @@
 // a native advertisement and, on a win, the success interstitial; only when that closes is
 // the level counted (level-end report, level counter, button-show event, sound).
 
+#include <functional>
+
 #include "platform/data/Reflector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -35,6 +37,7 @@ protected:
 private:
     enum class Shown { HideWin, HideLose, SeekWin, SeekLose, RaceWin, RaceLose };
     void ShowOnly(Shown which);
+    void CountAfterInterstitial(std::function<void(SettlementPanel&)> count);
     void CountWin(const char* buttonShown);
 };
 

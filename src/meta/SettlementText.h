@@ -7,9 +7,13 @@ namespace hh {
 
 class SettlementText {
 public:
-    // The integer after an optional leading '+'; fallback (with a log line) when the label
-    // holds no integer, so a badly authored label never blocks a payout.
+    // The integer after an optional leading '+' (a sub-panel's coin text).
     static int AmountAfterSign(const std::string& text, int fallback);
+    // The integer after the first character, whatever it is (the strip's "+1500").
+    static int AmountAfterFirstCharacter(const std::string& text, int fallback);
+
+    // Both return fallback, with a log line, when the label holds no integer there, so a
+    // badly authored label never blocks a payout.
 };
 
 }  // namespace hh
