@@ -136,5 +136,27 @@ TEST_F(AssetRenderTest, FiguresAndPiecesAreDrawn) {
     EXPECT_GT(Covered(*image, 0, 0, kWidth, kHeight / 2, floor, sky), kWidth * kHeight / 25);
 }
 
+// Each room seen from its open side: walls, furniture and its props fill the picture.
+TEST_F(AssetRenderTest, RoomsAreFurnished) {
+    Load("rooms_showcase.json");
+    GameObject* camera = scene_.FindByPath("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    const char* rooms[] = {"Bedroom", "Kindergarten", "Office", "Stage"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rooms[i]);
+        EXPECT_GE(scene_.FindByPath(std::string(rooms[i]) + "/Props")->transform().childCount(),
+                  12);
+        camera->transform().SetPosition({i * 20.f, 7.5f, -9.f});
+        auto image = Draw(1, std::string("room_") + rooms[i] + ".png");
+        ASSERT_TRUE(image);
+        const Color sky = image->GetPixel(2, 2);
+        int busy = 0;
+        for (int y = kHeight / 4; y < kHeight; y += 2)
+            for (int x = 0; x < kWidth; x += 2)
+                busy += Near(image->GetPixel(x, y), sky, 0.05f) ? 0 : 1;
+        EXPECT_GT(busy, (kWidth / 2) * (kHeight * 3 / 8) * 6 / 10) << "the room fills the view";
+    }
+}
+
 }  // namespace
 }  // namespace hh
