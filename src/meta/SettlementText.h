@@ -1,5 +1,7 @@
 #pragma once
-// Reading amounts back from the result panels' labels ("+1500", "400").
+// Reading amounts back from the result panels' labels ("+1500", "400"). Both readers return
+// fallback, with a log line, when the label holds no integer where one is expected, so a badly
+// authored label never blocks a payout.
 
 #include <string>
 
@@ -11,9 +13,6 @@ public:
     static int AmountAfterSign(const std::string& text, int fallback);
     // The integer after the first character, whatever it is (the strip's "+1500").
     static int AmountAfterFirstCharacter(const std::string& text, int fallback);
-
-    // Both return fallback, with a log line, when the label holds no integer there, so a
-    // badly authored label never blocks a payout.
 };
 
 }  // namespace hh
