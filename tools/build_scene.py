@@ -128,7 +128,7 @@ def label(name, value, pos=(0, 0), size=(600, 100), font=56, color="#FFFFFF",
 
 
 def panel(name, color, pos=(0, 0), size=(800, 600), anchor=(0.5, 0.5), children=(),
-          active=True, components=(), sprite="Icon/Panel"):
+          active=True, components=(), sprite="Icon/panel"):
     return obj(name, [rect(anchor, pos=pos, size=size), image(color, sprite)] + list(components),
                children, active=active)
 
@@ -140,7 +140,7 @@ def button(name, caption, calls, pos=(0, 0), size=(520, 150), color="#FFB703",
         children.insert(0, obj("Icon", [rect((0, 0.5), pos=(size[1] * 0.55, 0),
                                               size=(size[1] * 0.7, size[1] * 0.7)),
                                          image("#FFFFFF", icon, raycast=False)]))
-    return obj(name, [rect(anchor, pos=pos, size=size), image(color, "Icon/Button"),
+    return obj(name, [rect(anchor, pos=pos, size=size), image(color, "Icon/btn_yellow"),
                       comp("Button", onClick=calls)] + list(extra_components), children,
                active=active)
 
@@ -267,7 +267,7 @@ def room(i, spec):
     ], pos=(-0.6, 0.0, ROOM_D + 0.1))
     cams = [
         obj("HomeCam", [comp("VirtualCamera", priority=1, fieldOfView=55)],
-            pos=(0.0, 9.5, -6.0), rot=(42, 0, 0)),
+            pos=(0.0, 13.0, -2.2), rot=(58, 0, 0)),
         obj("GhostSpawnCam", [comp("VirtualCamera", priority=20, fieldOfView=50)],
             active=False, pos=(0.0, 6.5, -1.5), rot=(40, 0, 0)),
         obj("PlayerCam", [comp("VirtualCamera", priority=20, fieldOfView=55,
@@ -389,24 +389,22 @@ def head_panel():
     return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170)),
                         comp("HeadPanel")], [
         obj("GoldPanel", [rect((0, 0.5), pos=(230, 0), size=(380, 120)),
-                          image("#00000066", "Icon/Panel")], [
+                          image("#00000066", "Icon/panel")], [
             obj("Coin", [rect((0, 0.5), pos=(60, 0), size=(90, 90)),
-                         image("#FFFFFF", "Icon/Coin", raycast=False)]),
+                         image("#FFFFFF", "Icon/coin", raycast=False)]),
             label("GoldText", "0", pos=(40, 0), size=(240, 110), font=64, color="#FFE066"),
         ]),
         obj("SettingPanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
-            button("SettingBtn", "", [call(GM, "OpenSetting")], size=(130, 130),
-                   color="#8ECAE6", icon="Icon/Gear"),
+            button("SettingBtn", "Menu", [call(GM, "OpenSetting")], size=(130, 130),
+                   color="#8ECAE6", font=36),
         ]),
         obj("TimePanel", [rect((0.5, 0.5), pos=(0, -10), size=(320, 130)),
-                          image("#00000088", "Icon/Panel")], [
-            obj("Clock", [rect((0, 0.5), pos=(65, 0), size=(90, 90)),
-                          image("#FFFFFF", "Icon/Clock", raycast=False)]),
+                          image("#00000088", "Icon/panel")], [
             label("TimeText", "50", pos=(40, 0), size=(200, 120), font=76),
         ], active=False),
         obj("HomePanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
-            button("HomeBtn", "", [call(GM, "ReturnHome")], size=(130, 130), color="#8ECAE6",
-                   icon="Icon/Home"),
+            button("HomeBtn", "Home", [call(GM, "ReturnHome")], size=(130, 130),
+                   color="#8ECAE6", font=36),
         ], active=False),
     ])
 
@@ -460,9 +458,9 @@ def shop_ui():
     for k, n in enumerate(names):
         rows.append(obj("Skin%d" % k, [rect((0.5, 1), pos=(-270 + (k % 2) * 540,
                                                            -420 - (k // 2) * 430),
-                                            size=(460, 380)), image("#FFFFFF", "Icon/Panel")], [
+                                            size=(460, 380)), image("#FFFFFF", "Icon/panel")], [
             obj("Icon", [rect((0.5, 0.5), pos=(0, 40), size=(240, 240)),
-                         image("#FFFFFF", "Icon/Skin%d" % k, raycast=False)]),
+                         image("#FFFFFF", "Icon/" + ["shop_boss_default1", "shop_boss_ip_siren1", "shop_boss_ip_figure1", "shop_boss_ip_blue1"][k], raycast=False)]),
             label("Name", n, anchor=(0.5, 0), pos=(0, 60), size=(420, 80), font=48,
                   color="#3D405B"),
         ]))
@@ -487,7 +485,7 @@ def hide_ui():
 def be_the_hunter_ui():
     return obj("BeTheHunterUI", [rect((0.5, 0), pos=(0, 420), size=(700, 180))], [
         button("HunterBtn", "Be the ghost!", [call(HS, "BeTheHunter")], size=(700, 180),
-               color="#E63946", font=64, icon="Icon/Ad"),
+               color="#E63946", font=64, icon="Icon/icon_ad"),
     ], active=False)
 
 
@@ -504,13 +502,13 @@ def seek_ui():
     for k in range(3):
         marks.append(obj("Item%d" % k, [rect((0.5, 0.5), pos=(-160 + 160 * k, 640),
                                              size=(130, 130)), comp("SeekLeftItem")], [
-            obj("NomralImg", [stretch(), image("#FFFFFF", "Icon/Ghost", raycast=False)]),
-            obj("FindImg", [stretch(), image("#FFFFFF", "Icon/Found", raycast=False)],
+            obj("NomralImg", [stretch(), image("#FFFFFF", "Icon/icon_ghost", raycast=False)]),
+            obj("FindImg", [stretch(), image("#FFFFFF", "Icon/mark_found", raycast=False)],
                 active=False),
-            obj("ErrorImg", [stretch(), image("#FFFFFF", "Icon/Miss", raycast=False)],
+            obj("ErrorImg", [stretch(), image("#FFFFFF", "Icon/mark_miss", raycast=False)],
                 active=False),
             obj("SureImg", [rect((1, 0), pos=(-20, 20), size=(60, 60)),
-                            image("#FFFFFF", "Icon/Check", raycast=False)], active=False),
+                            image("#FFFFFF", "Icon/mark_found", raycast=False)], active=False),
         ]))
     return obj("SeekUI", [rect((0.5, 0.5), pos=(0, 120), size=(10, 10)),
                           comp("SeekPanel", m_ItemList=[
@@ -518,15 +516,15 @@ def seek_ui():
                marks + [
         label("TipLab", "Aim with the stick, let go on a prop", pos=(0, -420),
               size=(1000, 110), font=50),
-        obj("CenterImg", [rect(size=(150, 150)), image("#FFFFFF", "Icon/Crosshair",
+        obj("CenterImg", [rect(size=(150, 150)), image("#FFFFFF", "Icon/crosshair",
                                                        raycast=False)]),
         obj("SeekSlider", [rect(size=(190, 190)),
-                           image("#FFD166", "Icon/Ring", raycast=False, imageType="Filled",
+                           image("#FFD166AA", None, raycast=False, imageType="Filled",
                                  fillMethod="Radial360", fillAmount=0.0)]),
         obj("FindImg", [rect(pos=(0, 260), size=(260, 260)),
-                        image("#FFFFFF", "Icon/Found", raycast=False)], active=False),
+                        image("#FFFFFF", "Icon/mark_found", raycast=False)], active=False),
         obj("NoFindImg", [rect(pos=(0, 260), size=(260, 260)),
-                          image("#FFFFFF", "Icon/Miss", raycast=False)], active=False),
+                          image("#FFFFFF", "Icon/mark_miss", raycast=False)], active=False),
     ], active=False)
 
 
@@ -538,7 +536,7 @@ def multiplier_strip(path):
                                              size=(100, 90)),
                                         text("x%d" % d, 46, "#FFFFFF")]))
     return obj("Multiple", [rect((0.5, 0.5), pos=(0, -60), size=(800, 120)),
-                            image("#00000055", "Icon/Panel"),
+                            image("#00000055", "Icon/panel"),
                             comp("HideSettlementWinMultiple",
                                  MultipleTextList=["%s/Multiple/Slots/Slot%d:Text" % (path, k)
                                                    for k in range(len(digits))],
@@ -546,7 +544,7 @@ def multiplier_strip(path):
                                  CoinLab="%s/Multiple/CoinLab:Text" % path)], [
         obj("Slots", [stretch()], slots),
         obj("Sign", [rect((0.5, 0.5), pos=(330, 0), size=(110, 110)),
-                     image("#FFD16699", "Icon/Ring", raycast=False)]),
+                     image("#FFD16699", None, raycast=False)]),
         label("CoinLab", "+300", pos=(0, -120), size=(500, 100), font=70, color="#FFE066"),
     ])
 
@@ -570,7 +568,7 @@ def settlement_ui():
         label("Reward", "+300", pos=(0, 220), size=(600, 120), font=90, color="#FFE066"),
         multiplier_strip(root + "/HideWinPanel/Card"),
         button("AdBtn", "Multiply!", [call(GM, "HideGameAdSettlementFinish")], pos=(0, -260),
-               color="#E63946", icon="Icon/Ad"),
+               color="#E63946", icon="Icon/icon_ad"),
         button("NoThanks", "No thanks", [call(GM, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
@@ -578,7 +576,7 @@ def settlement_ui():
     hide_lose = result_panel("HideLosePanel", "Grabbed!", "#9D0208", [
         label("Reward", "+100", pos=(0, 220), size=(600, 120), font=90, color="#FFE066"),
         button("AdBtn", "Be the ghost next!", [call(GM, "HideGameAdSettlementFinish")],
-               pos=(0, -80), size=(700, 150), color="#E63946", icon="Icon/Ad"),
+               pos=(0, -80), size=(700, 150), color="#E63946", icon="Icon/icon_ad"),
         button("NoThanks", "Continue", [call(GM, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
@@ -586,9 +584,9 @@ def settlement_ui():
     seek_icons = []
     for k in range(3):
         seek_icons.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 180), size=(170, 170)),
-                                              image("#FFFFFF", "Icon/Found", raycast=False)]))
+                                              image("#FFFFFF", "Icon/mark_found", raycast=False)]))
         seek_icons.append(obj("Missed%d" % k, [rect(pos=(-220 + 220 * k, 180), size=(170, 170)),
-                                               image("#FFFFFF", "Icon/Miss", raycast=False)]))
+                                               image("#FFFFFF", "Icon/mark_miss", raycast=False)]))
     seek_win = obj("SeekWinPanel", [stretch(), comp(
         "SeekSettlementPanel",
         FindImgList=["%s/SeekWinPanel/Card/Found%d" % (root, k) for k in range(3)],
@@ -599,7 +597,7 @@ def settlement_ui():
                   font=100),
             label("CoinNum", "+0", pos=(0, -20), size=(600, 120), font=90, color="#FFE066"),
             button("AdBtn", "Get +300", [call(GM, "SeekGameAdSettlementFinish")],
-                   pos=(0, -230), color="#E63946", icon="Icon/Ad"),
+                   pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
             button("NoThanks", "Collect", [call(GM, "SeekGameSettlementFinish")],
                    anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
             native_frame("NativeFrame"),
@@ -625,7 +623,7 @@ def settlement_ui():
                 label("CoinNum", "200", pos=(0, -10), size=(500, 110), font=84,
                       color="#FFE066"),
                 button("AdBtn", "Double it!" if win else "Race again", calls_ad,
-                       pos=(0, -230), color="#E63946", icon="Icon/Ad"),
+                       pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
                 button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0), pos=(0, 90),
                        size=(380, 100), font=44, color="#264653"),
                 native_frame("NativeFrame"),
@@ -646,7 +644,7 @@ def guide_ui():
             label("Text", "Drag anywhere to walk", anchor=(0.5, 0), pos=(0, 620),
                   size=(1000, 120), font=64, color="#FFD166"),
             obj("Hand", [rect((0.5, 0), pos=(0, 420), size=(200, 200)),
-                         image("#FFFFFF", "Icon/Hand", raycast=False)]),
+                         image("#FFFFFF", "Icon/joystick_handle", raycast=False)]),
         ], active=False),
         panel("Tip", "#FFFFFF", pos=(0, 0), size=(880, 520), children=[
             obj("TipLab", [rect(pos=(0, 60), size=(800, 260)),
@@ -676,9 +674,9 @@ def ui_canvas():
                               background="@/Canvas/Joystick/Background:RectTransform",
                               handle="@/Canvas/Joystick/Background/Handle:RectTransform")], [
             obj("Background", [rect((0, 0), pos=(0, 0), size=(300, 300)),
-                               image("#FFFFFF88", "Icon/JoystickBg", raycast=False)], [
+                               image("#FFFFFF88", "Icon/joystick_bg", raycast=False)], [
                 obj("Handle", [rect(size=(140, 140)),
-                               image("#FFFFFF", "Icon/JoystickHandle", raycast=False)]),
+                               image("#FFFFFF", "Icon/joystick_handle", raycast=False)]),
             ]),
         ], active=False),
         guide_ui(),

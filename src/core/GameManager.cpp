@@ -57,6 +57,7 @@ void GameManager::GameEnter() {
                           " is not a map; using map 0.");
         index = 0;
     }
+    mapIndex_ = index;
     SceneSetting = maps.Setting(index);
     for (hh::SceneSetting& map : maps.SceneSettingList)
         SetShown(map.Scene, false);
@@ -123,7 +124,7 @@ void GameManager::InnerGameStart() {
         RaceGame->gameObject().SetActive(true);
         SetRaceStage(hh::RaceStage::Prepare);
     } else {
-        GameSave::AddScenePlayTime(GameSave::GetSceneIndex());
+        GameSave::AddScenePlayTime(mapIndex_);
         if (GuideManager::Instance().m_IsFinshed) {
             SetShown(BeTheHunterUI, true);
             sdk.OnButtonShowLogEvent("RV_LevelHunter");

@@ -106,6 +106,7 @@ private:
     hh::HideStage hideStage_ = hh::HideStage::RandomChoose;
     hh::RaceStage raceStage_ = hh::RaceStage::Prepare;
     bool isWin_ = false;
+    int mapIndex_ = 0;  // the map GameEnter prepared
 };
 
 }  // namespace hh
