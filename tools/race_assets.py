@@ -1,0 +1,515 @@
+"""The race's scene data: the obstacle course prefab, the race HUD prefab and the animator
+controllers of the racers and the race ghost.
+
+    python3 tools/race_assets.py
+
+The course runs along +z from the start line (z = 0) to the finish line (z = 150), 20 wide
+(x from -10 to 10), in three floor segments joined only by the off-mesh links of two jump
+pads over 1.2-wide gaps; each segment lies a little higher than the one before, so the hops
+arch. The ghost floats beside the course on the -x side and looks across it with its vision
+cone at 0.75 above the start floor, a height inside every racer's capsule on every segment.
+
+Obstacles: the easy and the hard set stand on the same footprints, because the navigation
+mesh is made from both sets whether shown or not. The easy set is all tall walls on the layer
+the cone cannot see through; the hard set keeps every other wall and puts low crates, which
+the cone sees over, on the other footprints.
+
+The course is authored around its own origin and must only be translated when placed: the
+jump pads shift their landing spots along world z, and the ghost and its cone keep level with
+the player along world z."""
+
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "assets")
+
+# ---------------------------------------------------------------- helpers
+
+
+def r4(v):
+    return round(float(v), 4)
+
+
+def vec(v):
+    return [r4(x) for x in v]
+
+
+def obj(name, components=(), children=(), active=True, pos=None, rot=None, scale=None,
+        layer=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if layer is not None:
+        o["layer"] = layer
+    t = {}
+    if pos is not None:
+        t["position"] = vec(pos)
+    if rot is not None:
+        t["rotation"] = vec(rot)
+    if scale is not None:
+        t["scale"] = vec(scale)
+    if t:
+        o["transform"] = t
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def comp(type_name, **fields):
+    c = {"type": type_name}
+    c.update(fields)
+    return c
+
+
+def visual(name, pos, size, material, mesh="Primitive/Cube", rot=None):
+    return obj(name, [comp("MeshFilter", mesh=mesh), comp("MeshRenderer", materials=[material])],
+               pos=pos, rot=rot, scale=size)
+
+
+def write(relative, doc):
+    path = os.path.join(ASSETS, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        json.dump(doc, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+# ---------------------------------------------------------------- course layout
+
+WIDTH = 20.0
+START_Z = 0.0
+FINISH_Z = 150.0
+RACER_Z = -2.0
+CONE_HEIGHT = 0.75
+WALL_HEIGHT = 1.6
+CRATE_HEIGHT = 0.5
+
+# Floor segments: (name, z from, z to, top height).
+SEGMENTS = [("FloorA", -6.0, 48.0, 0.0), ("FloorB", 49.2, 98.0, 0.25),
+            ("FloorC", 99.2, 156.0, 0.5)]
+
+# Jump pads: (name, x, the segment it starts on, the segment it lands on).
+PADS = [("JumpPad1", -4.0, 0, 1), ("JumpPad2", 4.0, 1, 2)]
+PAD_SIZE = 2.4
+LANDING_BEYOND_EDGE = 2.0  # the landing spot lies this far past the far edge of the gap
+
+# Obstacle footprints: (x, z, size x, size z, tall in the hard set).
+FOOTPRINTS = [
+    (-6.0, 7.0, 1.2, 3.0, True), (3.0, 10.0, 1.2, 3.0, False), (-2.0, 20.0, 1.2, 4.0, True),
+    (6.5, 23.0, 1.2, 3.0, False), (-6.5, 29.0, 1.2, 3.0, True), (1.5, 33.0, 1.2, 4.0, False),
+    (7.0, 39.0, 1.2, 3.0, True), (-3.0, 40.5, 1.2, 3.0, False),
+    (4.0, 54.0, 1.2, 3.0, False), (-5.0, 58.0, 1.2, 3.0, True), (0.5, 64.0, 1.2, 4.0, False),
+    (7.0, 69.0, 1.2, 3.0, True), (-6.0, 74.0, 1.2, 3.0, False), (2.5, 80.0, 1.2, 4.0, True),
+    (-2.5, 87.0, 1.2, 3.0, False), (7.0, 90.0, 1.2, 3.0, True),
+    (-5.0, 105.0, 1.2, 3.0, True), (3.5, 110.0, 1.2, 3.0, False), (-1.0, 116.0, 1.2, 4.0, True),
+    (6.5, 122.0, 1.2, 3.0, False), (-6.5, 127.0, 1.2, 3.0, True), (1.5, 133.0, 1.2, 4.0, False),
+    (-3.0, 139.0, 1.2, 3.0, True), (5.0, 143.0, 1.2, 3.0, False),
+]
+
+# Racers: (object name, character prefab colour, x on the start line).
+NPCS = [("Npc1", "Blue", -7.5), ("Npc2", "Orange", -3.75), ("Npc3", "Pink", 3.75),
+        ("Npc4", "Purple", 7.5)]
+PLAYER = ("Player", "Yellow", 0.0)
+NPC_SPEED = 3.0
+PLAYER_SPEED = 4.0
+
+GHOST_X = -13.5
+GHOST_SCALE = 2.2
+
+
+def floor_top(z):
+    for _, z0, z1, top in SEGMENTS:
+        if z0 <= z <= z1:
+            return top
+    raise ValueError("no floor at z = %s" % z)
+
+
+# ---------------------------------------------------------------- course parts
+
+
+def floor_segment(name, z0, z1, top):
+    depth = z1 - z0
+    center = [0.0, top - 0.5, (z0 + z1) / 2]
+    size = [WIDTH, 1.0, depth]
+    return obj(name, [
+        comp("NavMeshSource", kind="Walkable", shape="Box", center=vec(center), size=vec(size)),
+        comp("BoxCollider", center=vec(center), size=vec(size)),
+    ], [
+        visual("Track", center, size, "Material/Course_Track"),
+        visual("EdgeLeft", (-WIDTH / 2 - 0.15, top + 0.1, center[2]), (0.3, 0.2, depth),
+               "Material/Course_Edge"),
+        visual("EdgeRight", (WIDTH / 2 + 0.15, top + 0.1, center[2]), (0.3, 0.2, depth),
+               "Material/Course_Edge"),
+    ], layer="Ground")
+
+
+def track():
+    parts = [floor_segment(*s) for s in SEGMENTS]
+    parts.append(visual("StartLine", (0, 0.01, START_Z), (WIDTH, 0.02, 0.5),
+                        "Material/Course_Finish"))
+    top = floor_top(FINISH_Z)
+    parts.append(visual("FinishLine", (0, top + 0.01, FINISH_Z), (WIDTH, 0.02, 1.0),
+                        "Material/Course_Finish"))
+    for side in (-1, 1):
+        parts.append(visual("FinishPost" + ("Left" if side < 0 else "Right"),
+                            (side * (WIDTH / 2 + 0.4), top + 1.5, FINISH_Z), (0.4, 3.0, 0.4),
+                            "Material/Course_Finish"))
+    parts.append(visual("FinishBanner", (0, top + 3.1, FINISH_Z), (WIDTH + 1.2, 0.4, 0.2),
+                        "Material/Course_Finish"))
+    return obj("Track", children=parts)
+
+
+def obstacle(name, x, z, sx, sz, tall):
+    top = floor_top(z)
+    height = WALL_HEIGHT if tall else CRATE_HEIGHT
+    center = [x, top + height / 2, z]
+    size = [sx, height, sz]
+    # Walls block the cone; crates only block the way.
+    layer = "VisionBlocker" if tall else "Obstacle"
+    material = "Material/Course_Obstacle" if tall else "Material/Box"
+    return obj(name, [
+        comp("NavMeshSource", kind="Obstacle", shape="Box", center=vec(center), size=vec(size)),
+        comp("BoxCollider", center=vec(center), size=vec(size)),
+    ], [visual("Part0", center, size, material)], layer=layer)
+
+
+def obstacle_set(name, hard, active):
+    walls = [obstacle("Obstacle%02d" % i, x, z, sx, sz, tall or not hard)
+             for i, (x, z, sx, sz, tall) in enumerate(FOOTPRINTS)]
+    return obj(name, children=walls, active=active)
+
+
+def jump_pad(name, x, from_segment, to_segment):
+    gap_start = SEGMENTS[from_segment][2]
+    gap_end = SEGMENTS[to_segment][1]
+    low = SEGMENTS[from_segment][3]
+    high = SEGMENTS[to_segment][3]
+    pad_z = gap_start - PAD_SIZE / 2
+    landing_z = gap_end + LANDING_BEYOND_EDGE
+    index = name[-1]
+    pad = obj(name, [
+        comp("BoxCollider", isTrigger=True, center=[0, 0.6, 0], size=[PAD_SIZE, 1.2, PAD_SIZE]),
+        comp("OffMeshLink", startTransform="@./JumpPads/%s/LinkStart" % name,
+             endTransform="@./JumpPads/%s/Landing" % name),
+        comp("JumpTrigger"),
+    ], [
+        visual("Pad", (0, 0.05, 0), (PAD_SIZE - 0.4, 0.1, PAD_SIZE - 0.4),
+               "Material/Course_JumpPad", mesh="Primitive/Cylinder"),
+        obj("LinkStart", pos=(0, 0, 0.6)),
+        obj("Landing", pos=(0, high - low, landing_z - pad_z)),
+    ], pos=(x, low, pad_z))
+    zone = obj("LandingZone" + index, [
+        comp("BoxCollider", isTrigger=True, center=[0, 0.75, 0], size=[4.0, 1.5, 3.6]),
+        comp("StopJumpTrigger"),
+    ], pos=(x, high, landing_z))
+    return [pad, zone]
+
+
+def jump_pads():
+    parts = []
+    for pad in PADS:
+        parts += jump_pad(*pad)
+    return obj("JumpPads", children=parts)
+
+
+def guide_zone():
+    return obj("RaceGuideZone", [
+        comp("BoxCollider", isTrigger=True, center=[0, 1.0, 0], size=[WIDTH, 2.0, 1.5]),
+        comp("RaceGuideTrigger", RaceGame="@."),
+    ], pos=(0, 0, 14.0))
+
+
+def racer(name, colour, x, speed, script, finish):
+    components = [
+        comp("GameCharacter", enabled=False),  # the hide-and-seek figure sits this one out
+        comp("Animator", controller="Animation/RaceCharacter"),
+        comp("NavMeshAgent", speed=speed, acceleration=14.0, angularSpeed=720.0,
+             stoppingDistance=0.05),
+        comp(script, TargetTrans="@./FinishMarkers/" + finish),
+        comp("AgentLinkMover", method="Parabola", FaceTime=0.1),
+    ]
+    return {"prefab": "prefabs/characters/Character_%s.json" % colour,
+            "override": {"name": name, "layer": "Racer",
+                         "transform": {"position": vec((x, 0, RACER_Z))},
+                         "components": components}}
+
+
+def racers():
+    children = [racer(n, c, x, NPC_SPEED, "RaceNpc", n) for n, c, x in NPCS]
+    name, colour, x = PLAYER
+    children.append(racer(name, colour, x, PLAYER_SPEED, "RacePlayer", name))
+    return obj("Racers", children=children)
+
+
+def finish_markers():
+    top = floor_top(FINISH_Z)
+    # NPCs run a little past the line; the player's marker z is the finish itself.
+    markers = [obj(n, pos=(x, top, FINISH_Z + 2.0)) for n, _, x in NPCS]
+    markers.append(obj(PLAYER[0], pos=(PLAYER[2], top, FINISH_Z)))
+    return obj("FinishMarkers", children=markers)
+
+
+def ghost():
+    cone_z_offset = 1.0  # ahead of the ghost, which faces +x
+    return obj("RaceGhost", [
+        comp("RaceBoss", TargetTrans="@./Racers/" + PLAYER[0], RaceGame="@.",
+             HandTrans="@./RaceGhost/Model/ArmL/HandL",
+             FieldComp="@./RaceGhost/VisionCone:FieldOfView", WaveFx="@./RaceGhost/WaveFx"),
+        comp("Animator", controller="Animation/RaceGhost"),
+    ], [
+        {"prefab": "prefabs/ghosts/GhostModel0.json",
+         "override": {"name": "Model", "transform": {"scale": vec([GHOST_SCALE] * 3)}}},
+        obj("VisionCone", [
+            comp("FieldOfView", Degree=90.0, Radius=3.0, RadiusInterval=1.0, IntervalTime=0.1,
+                 ShadowMeshFilter="@./RaceGhost/VisionCone/ConeMesh:MeshFilter",
+                 target="@./RaceGhost", BossComp="@./RaceGhost:RaceBoss"),
+        ], [
+            # Closed until the cone first opens; the cone builds the fan mesh itself.
+            obj("ConeMesh", [comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
+                             comp("MeshRenderer", materials=["Material/VisionCone"])]),
+        ], pos=(0, CONE_HEIGHT, cone_z_offset)),
+        {"prefab": "prefabs/pieces/DisappearEffect.json",
+         "override": {"name": "WaveFx",
+                      "transform": {"position": [0, 1.4, 1.6], "scale": [2, 2, 2]}}},
+    ], pos=(GHOST_X, 0, RACER_Z), rot=(0, 90, 0))
+
+
+def cameras():
+    def camera(name, pos=None, rot=None, active=False, **fields):
+        return obj(name, [comp("VirtualCamera", priority=10, **fields)], pos=pos, rot=rot,
+                   active=active)
+
+    return obj("Cameras", children=[
+        camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
+               fieldOfView=55.0),
+        camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fieldOfView=50.0),
+        # Follow and look-at targets are set by the race controller.
+        camera("PlayCamera", pos=(0, 7, -9.5), rot=(35, 0, 0), followOffset=[0, 7.0, -7.5],
+               followSpace="World", lookAtOffset=[0, 0.8, 3.0], fieldOfView=55.0),
+    ])
+
+
+def race_course():
+    npc_refs = ["@./Racers/%s:RaceNpc" % n for n, _, _ in NPCS]
+    return obj("RaceCourse", [
+        comp("GameModeRace", AllNpcs=npc_refs, Player="@./Racers/%s:RacePlayer" % PLAYER[0],
+             Boss="@./RaceGhost:RaceBoss",
+             SceneEnterCamera="@./Cameras/SceneEnterCamera:VirtualCamera",
+             PrepareCamera="@./Cameras/PrepareCamera:VirtualCamera",
+             PlayCamera="@./Cameras/PlayCamera:VirtualCamera",
+             EasyObs="@./EasyObs", HardObs="@./HardObs"),
+    ], [
+        track(),
+        obstacle_set("EasyObs", hard=False, active=True),
+        obstacle_set("HardObs", hard=True, active=False),
+        jump_pads(),
+        guide_zone(),
+        racers(),
+        finish_markers(),
+        ghost(),
+        cameras(),
+    ])
+
+
+# ---------------------------------------------------------------- HUD
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor),
+                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+                anchoredPosition=[0, 0], sizeDelta=[0, 0])
+
+
+def image(color, sprite=None, raycast=True):
+    c = comp("Image", color=color, raycastTarget=raycast)
+    if sprite:
+        c["sprite"] = sprite
+    return c
+
+
+def text(value, size, color="#FFFFFF"):
+    return comp("Text", text=value, fontSize=size, color=color, alignment="MiddleCenter",
+                raycastTarget=False, outline=True, outlineColor="#00000099")
+
+
+def label(name, value, size, font, pos=(0, 0), anchor=(0.5, 0.5), color="#FFFFFF",
+          active=True):
+    return obj(name, [rect(anchor, pos, size), text(value, font, color)], active=active)
+
+
+def race_game_panel():
+    p = "@./RaceGamePanel/"
+    return obj("RaceGamePanel", [
+        stretch(),
+        comp("RaceGamePanel", FindingTip=p + "FindingTip", GoTip=p + "GoTip",
+             HideTip=p + "HideTip", CountDownText=p + "CountDownText:Text",
+             GameSlider=p + "GameSlider:Slider", TipPanel=p + "TipPanel:Button",
+             WaitReplayPanel=p + "WaitReplayPanel",
+             ReplayCountDownText=p + "WaitReplayPanel/Card/ReplayCountDownText:Text",
+             ReplayCloseBtn=p + "WaitReplayPanel/Card/ReplayCloseBtn:Button"),
+    ], [
+        label("FindingTip", "Get ready to run!", (900, 140), 72, pos=(0, -420),
+              anchor=(0.5, 1)),
+        label("CountDownText", "3", (500, 400), 260),
+        label("GoTip", "GO!", (700, 320), 220, color="#3DDC84"),
+        label("HideTip", "HIDE!", (800, 320), 200, color="#FF3B30"),
+        obj("GameSlider", [
+            rect((0.5, 1), (0, -200), (820, 48)),
+            comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
+                 fillRect=p + "GameSlider/FillArea/Fill:RectTransform"),
+        ], [
+            obj("Background", [stretch(), image("#00000066", raycast=False)]),
+            obj("FillArea", [stretch()], [
+                obj("Fill", [stretch(), image("#3DDC84", raycast=False)]),
+            ]),
+            label("FinishFlag", "FINISH", (200, 60), 36, pos=(500, 0)),
+        ]),
+        obj("TipPanel", [stretch(), image("#000000AA"), comp("Button")], [
+            label("Text", "When the alarm sounds the ghost looks across the course.\n"
+                          "Hide behind a wall before it opens its eye!",
+                  (940, 420), 56, pos=(0, 120)),
+            label("TapText", "Tap to go on", (600, 100), 48, pos=(0, -260), color="#FFD166"),
+        ]),
+        obj("WaitReplayPanel", [stretch(), image("#000000AA")], [
+            obj("Card", [rect(size=(880, 900)), image("#264653", "Icon/panel")], [
+                label("Title", "Eaten!", (800, 140), 96, pos=(0, 330)),
+                label("Hint", "Watch a video to come back where you were caught", (780, 160),
+                      44, pos=(0, 190)),
+                label("ReplayCountDownText", "5", (300, 260), 200, pos=(0, 10)),
+                # Its click is bound to the race controller's RaceGameHide in the game scene.
+                obj("ReviveBtn", [rect(pos=(0, -200), size=(560, 160)),
+                                  image("#FFFFFF", "Icon/btn_green"), comp("Button")], [
+                    label("Label", "Revive", (560, 160), 64),
+                ]),
+                obj("ReplayCloseBtn", [rect(pos=(0, -370), size=(420, 110)),
+                                       image("#FFFFFF00"), comp("Button")], [
+                    label("Label", "No, thanks", (420, 110), 44, color="#DDDDDD"),
+                ]),
+            ]),
+        ]),
+    ], active=False)
+
+
+def race_count_down_panel():
+    return obj("RaceCountDownPanel", [stretch(), comp("RaceCountDownPanel")], [
+        label("CountDownLab", "3", (500, 400), 260, color="#3DDC84"),
+    ], active=False)
+
+
+def race_hud():
+    return obj("RaceHud", [stretch(), comp("Canvas", sortingOrder=5)],
+               [race_game_panel(), race_count_down_panel()])
+
+
+# ---------------------------------------------------------------- animations
+
+
+def keys(*pairs):
+    return [[r4(t), vec(v)] for t, v in pairs]
+
+
+def curve(path, prop, *pairs):
+    return {"path": path, "property": prop, "keys": keys(*pairs)}
+
+
+def clip(length, loop, curves, events=()):
+    c = {"length": length, "loop": loop, "curves": curves}
+    if events:
+        c["events"] = list(events)
+    return c
+
+
+def when(param, value):
+    return {"param": param, "equals": value}
+
+
+def racer_controller():
+    # Idle and run as the hide-and-seek figure moves, plus a wriggle while the ghost holds it.
+    with open(os.path.join(ASSETS, "Animation", "Character.json"), encoding="utf-8") as f:
+        character = json.load(f)
+    caught = clip(0.6, True, [
+        curve("Model", "rotation", (0, (0, 0, -8)), (0.3, (0, 0, 8)), (0.6, (0, 0, -8))),
+        curve("Model/ArmL", "rotation", (0, (0, 0, -150)), (0.15, (20, 0, -165)),
+              (0.3, (0, 0, -150)), (0.45, (-20, 0, -165)), (0.6, (0, 0, -150))),
+        curve("Model/ArmR", "rotation", (0, (0, 0, 150)), (0.15, (-20, 0, 165)),
+              (0.3, (0, 0, 150)), (0.45, (20, 0, 165)), (0.6, (0, 0, 150))),
+        curve("Model/LegL", "rotation", (0, (-30, 0, 0)), (0.3, (30, 0, 0)), (0.6, (-30, 0, 0))),
+        curve("Model/LegR", "rotation", (0, (30, 0, 0)), (0.3, (-30, 0, 0)), (0.6, (30, 0, 0))),
+    ])
+    return {
+        "parameters": [{"name": "IsMoving", "type": "bool"}, {"name": "IsCaught", "type": "bool"}],
+        "clips": {"Idle": character["clips"]["Idle"], "Run": character["clips"]["Run"],
+                  "Caught": caught},
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+            {"name": "Idle", "clip": "Idle", "transitions": [
+                {"to": "Caught", "conditions": [when("IsCaught", True)], "duration": 0.1},
+                {"to": "Run", "conditions": [when("IsMoving", True)], "duration": 0.15}]},
+            {"name": "Run", "clip": "Run", "transitions": [
+                {"to": "Caught", "conditions": [when("IsCaught", True)], "duration": 0.1},
+                {"to": "Idle", "conditions": [when("IsMoving", False)], "duration": 0.2}]},
+            {"name": "Caught", "clip": "Caught", "transitions": [
+                {"to": "Idle", "conditions": [when("IsCaught", False)], "duration": 0.2}]},
+        ]}],
+    }
+
+
+LOOK_SECONDS = 3.0  # the look after the cone has opened; it ends by calling OnFindFinish
+
+
+def ghost_controller():
+    with open(os.path.join(ASSETS, "Animation", "Ghost.json"), encoding="utf-8") as f:
+        acting = json.load(f)
+    look = clip(LOOK_SECONDS, False, [
+        curve("Model", "rotation", (0, (0, 0, 0)), (0.8, (6, -25, 0)), (2.0, (6, 25, 0)),
+              (LOOK_SECONDS, (0, 0, 0))),
+        curve("Model/Head", "rotation", (0, (0, 0, 0)), (0.8, (8, -35, 0)), (2.0, (8, 35, 0)),
+              (LOOK_SECONDS, (0, 0, 0))),
+        curve("Model/ArmL", "rotation", (0, (-12, 0, -12)), (0.6, (-55, 0, -25)),
+              (LOOK_SECONDS, (-12, 0, -12))),
+        curve("Model/ArmR", "rotation", (0, (-12, 0, 12)), (0.6, (-55, 0, 25)),
+              (LOOK_SECONDS, (-12, 0, 12))),
+    ], events=[{"time": LOOK_SECONDS - 0.1, "function": "OnFindFinish"}])
+    grab = clip(1.0, True, [
+        curve("Model", "rotation", (0, (14, 0, 0)), (0.5, (20, 0, 0)), (1.0, (14, 0, 0))),
+        curve("Model/ArmL", "rotation", (0, (-85, 0, 20)), (0.5, (-95, 0, 30)),
+              (1.0, (-85, 0, 20))),
+        curve("Model/ArmR", "rotation", (0, (-85, 0, -20)), (0.5, (-95, 0, -30)),
+              (1.0, (-85, 0, -20))),
+        curve("Model/Head", "scale", (0, (1, 1, 1)), (0.25, (1.1, 0.88, 1.1)), (0.5, (1, 1, 1)),
+              (0.75, (1.1, 0.88, 1.1)), (1.0, (1, 1, 1))),
+    ])
+    return {
+        "parameters": [{"name": "IsFind", "type": "bool"}, {"name": "IsGrab", "type": "bool"}],
+        "clips": {"Idle": acting["clips"]["Idle"], "Look": look, "Grab": grab},
+        "layers": [{"name": "Base", "defaultState": "Idle", "states": [
+            {"name": "Idle", "clip": "Idle", "transitions": [
+                {"to": "Grab", "conditions": [when("IsGrab", True)], "duration": 0.1},
+                {"to": "Look", "conditions": [when("IsFind", True)], "duration": 0.1}]},
+            # A catch leaves the look at once, before its end calls OnFindFinish again.
+            {"name": "Look", "clip": "Look", "transitions": [
+                {"to": "Grab", "conditions": [when("IsGrab", True)]},
+                {"to": "Idle", "conditions": [when("IsFind", False)], "duration": 0.2}]},
+            {"name": "Grab", "clip": "Grab", "transitions": [
+                {"to": "Idle", "conditions": [when("IsGrab", False)], "duration": 0.25}]},
+        ]}],
+    }
+
+
+def main():
+    write("Mesh/Race/ConeClosed.json", {"vertices": [0.0] * 9, "triangles": [0, 1, 2]})
+    write("prefabs/race/RaceCourse.json", race_course())
+    write("prefabs/race/RaceHud.json", race_hud())
+    write("Animation/RaceCharacter.json", racer_controller())
+    write("Animation/RaceGhost.json", ghost_controller())
+
+
+if __name__ == "__main__":
+    main()
