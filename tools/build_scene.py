@@ -612,17 +612,23 @@ def settlement_ui():
         path = "%s/%s/Card" % (root, name)
         calls_ad = [call(GM, "RaceGameAdSettlementFinish")]
         calls_plain = [call(GM, "RaceGameSettlementFinish")]
-        return obj(name, [stretch(), comp(
-            "RaceSettlementPanel", BaseReward=path + "/BaseReward:Text",
-            AliveReward=path + "/AliveReward:Text", CoinNum=path + "/CoinNum:Text")], [
+        fields = dict(BaseReward=path + "/BaseReward:Text",
+                      AliveReward=path + "/AliveReward:Text", CoinNum=path + "/CoinNum:Text")
+        amount = [label("CoinNum", "200", pos=(0, -10), size=(500, 110), font=84,
+                        color="#FFE066")]
+        if win:
+            # The win pays the strip's amount with an ad: CoinNum is the strip's label.
+            fields["CoinNum"] = path + "/Multiple/CoinLab:Text"
+            fields["Multipe"] = path + "/Multiple:HideSettlementWinMultiple"
+            amount = [multiplier_strip(path)]
+        return obj(name, [stretch(), comp("RaceSettlementPanel", **fields)], [
             panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
                 label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                       font=100),
                 label("BaseReward", "200", pos=(0, 200), size=(500, 90), font=60),
                 label("AliveReward", "0", pos=(0, 100), size=(500, 90), font=60),
-                label("CoinNum", "200", pos=(0, -10), size=(500, 110), font=84,
-                      color="#FFE066"),
-                button("AdBtn", "Double it!" if win else "Race again", calls_ad,
+            ] + amount + [
+                button("AdBtn", "Multiply!" if win else "Race again", calls_ad,
                        pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
                 button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0), pos=(0, 90),
                        size=(380, 100), font=44, color="#264653"),
