@@ -32,6 +32,9 @@ namespace {
 constexpr float kCharacterScale = 0.4f;
 constexpr float kStepAhead = 1.25f;
 constexpr float kMeshSnap = 10.f;
+// Frame times are sums of frame deltas; a span that ends on a frame must not slip a frame
+// through rounding (the engine's waits and tweens allow the same).
+constexpr double kClockSlack = 1e-6;
 
 // Index of the prop to give: uniform over 0 .. count - 2 (0 when one is left), so the last
 // entry is never drawn while two or more remain.
@@ -41,8 +44,8 @@ int DrawPropIndex(int count) {
 
 }  // namespace
 
-float GameModeHideAndSeek::Now() const {
-    return Time::time();
+double GameModeHideAndSeek::Now() const {
+    return Time::timeAsDouble();
 }
 
 NavMeshAgent* GameModeHideAndSeek::GhostAgent() const {
@@ -109,7 +112,7 @@ void GameModeHideAndSeek::Update() {
 }
 
 void GameModeHideAndSeek::UpdateRandomChoice() {
-    if (Now() - m_SpinStartTime < RandomChooseTime || m_SpinUntilPlayer) {
+    if (Now() - m_SpinStartTime + kClockSlack < RandomChooseTime || m_SpinUntilPlayer) {
         m_Arrow->transform().Rotate({0.f, m_RotateSpeed * Time::deltaTime(), 0.f});
         PickPointedCharacter();
         return;
@@ -214,6 +217,10 @@ Sequence GameModeHideAndSeek::HideSequence() {
         m_ChosenCharacter->transform().localPosition());
     m_GhostDisappearEffect->SetActive(true);
     m_Ghost->SetActive(false);
+    // The hide panel's ready control can end the phase early; then the ghost's search owns
+    // the stick and the cameras.
+    if (gm.HideStage() != HideStage::Hide)
+        co_return;
     m_Joystick->gameObject().SetActive(true);
     VirtualCamera& follow = *m_HideSetting->m_PlayerCamera;
     follow.gameObject().SetActive(true);
@@ -225,6 +232,8 @@ Sequence GameModeHideAndSeek::HideSequence() {
     }
     co_await Until([] { return !GuideManager::Instance().CheckGuide(GuideStage::StartDrag); });
     co_await Wait(1.0);
+    if (gm.HideStage() != HideStage::Hide)
+        co_return;
 
     // The NPCs walk to where their props stood and turn into them when they stop.
     for (Ref<GameCharacter>& c : m_AllPlayers) {
@@ -273,11 +282,10 @@ void GameModeHideAndSeek::MovePlayer() {
 }
 
 void GameModeHideAndSeek::UpdateHideCountdown() {
-    float elapsed = Now() - m_HideStartTime;
-    if (elapsed < HideTime) {
+    double left = m_HideStartTime + HideTime - Now();
+    if (left > kClockSlack) {
         // Truncated toward zero: 49 during the first second, 0 during the last.
-        GameManager::Instance().UpdateHideTime(
-            static_cast<int>(m_HideStartTime + HideTime - Now()));
+        GameManager::Instance().UpdateHideTime(static_cast<int>(left + kClockSlack));
         return;
     }
     if (m_HideTimeUp)

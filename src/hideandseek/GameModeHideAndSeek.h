@@ -50,10 +50,10 @@ public:
     glm::vec3 m_LookAroundPos{0.f};
     std::vector<Ref<HideObject>> m_UnsafeTargets;
     std::vector<Ref<HideObject>> m_SafeTargets;
-    float m_SpinStartTime = 0.f;
+    double m_SpinStartTime = 0.0;  // game-clock seconds
     bool m_ArrowStopped = false;
     bool m_SpinUntilPlayer = false;
-    float m_HideStartTime = 0.f;
+    double m_HideStartTime = 0.0;  // game-clock seconds
     bool m_HideTimeUp = false;
     Ref<GameObject> m_ChosenCharacter;
     SequenceHandle m_GhostSearchRoutine;
@@ -113,7 +113,7 @@ private:
                               glm::vec3 targetPos);
 
     NavMeshAgent* GhostAgent() const;
-    float Now() const;
+    double Now() const;
 };
 
 }  // namespace hh
