@@ -15,7 +15,6 @@
 namespace hh {
 namespace {
 
-
 // Normalised time gained in this frame over a crossing of `duration` seconds.
 float Advance(float duration) {
     return duration > 0.f ? Time::deltaTime() / duration : 1.f;

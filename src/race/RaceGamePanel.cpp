@@ -129,6 +129,7 @@ void RaceGamePanel::ShowGuideTip(std::function<void()> onClosed) {
 
 void RaceGamePanel::ShowWaitReplayPanel() {
     m_ReplayCountDown = kReplayFrom;
+    const int run = ++m_ReplayRun;
     ReplayCountDownText->SetColor(Color(1.f, 0.f, 0.f, 1.f));
     WaitReplayPanel->SetActive(true);
     ReplayCloseBtn->gameObject().SetActive(false);
@@ -137,14 +138,18 @@ void RaceGamePanel::ShowWaitReplayPanel() {
     fresh.AddListener([self] { self->OnReplayCloseClicked(); });
     ReplayCloseBtn->onClick() = std::move(fresh);
     VarnoSDKManager::Instance().OnButtonShowLogEvent(kReviveButtonEvent);
-    ReplayCountDownStep([self] { self->OnReplayCountDownEnd(); });
+    ReplayCountDownStep(run, [self] { self->OnReplayCountDownEnd(); });
 }
 
 void RaceGamePanel::HideWaitReplayPanel() {
     WaitReplayPanel->SetActive(false);
 }
 
-void RaceGamePanel::ReplayCountDownStep(std::function<void()> onEnd) {
+void RaceGamePanel::ReplayCountDownStep(int run, std::function<void()> onEnd) {
+    // An offer shown again while its last count was between steps (an advertisement that
+    // failed at once) counts alone, from its own start.
+    if (run != m_ReplayRun)
+        return;
     m_ReplayCountDown -= 1;
     if (!WaitReplayPanel->activeSelf())
         return;  // closed or taken: the count stops here
@@ -156,7 +161,7 @@ void RaceGamePanel::ReplayCountDownStep(std::function<void()> onEnd) {
         ReplayCloseBtn->gameObject().SetActive(true);
     Ref<RaceGamePanel> self(this);
     GrowNumber(*ReplayCountDownText, m_ReplayCountDown,
-               [self, onEnd] { self->ReplayCountDownStep(onEnd); });
+               [self, run, onEnd] { self->ReplayCountDownStep(run, onEnd); });
 }
 
 void RaceGamePanel::OnReplayCountDownEnd() {

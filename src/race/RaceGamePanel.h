@@ -40,6 +40,8 @@ public:
 
     int m_CountDown = kCountDownFrom;
     int m_ReplayCountDown = kReplayFrom;
+    // Counts the revive offers shown; a step of an earlier offer's countdown stops.
+    int m_ReplayRun = 0;
 
     void ShowFindingTip();
     void HideFindingTip();
@@ -65,7 +67,7 @@ private:
     void OnHideCountDownEnd();
     // Shows a sign with its sound and hides it after one growing step.
     void ShowSign(GameObject& sign, const char* sound);
-    void ReplayCountDownStep(std::function<void()> onEnd);
+    void ReplayCountDownStep(int run, std::function<void()> onEnd);
     void OnReplayCountDownEnd();
     void OnReplayCloseClicked();
 };
