@@ -9,6 +9,9 @@
 namespace hh {
 namespace {
 
+// Frame deltas summed in single precision fall a hair short of 1 after exactly one second.
+constexpr float kFullSlack = 1e-4f;
+
 Ref<GameObject> Child(Transform& parent, const char* name) {
     Transform* t = parent.Find(name);
     return Ref<GameObject>(t ? &t->gameObject() : nullptr);
@@ -38,7 +41,7 @@ void SeekPanel::Update() {
         return;
     Image& slider = *m_SeekSlider;
     slider.SetFillAmount(slider.fillAmount() + Time::deltaTime());
-    if (slider.fillAmount() < 1.f)
+    if (slider.fillAmount() < 1.f - kFullSlack)
         return;
     ChangeSeekSlider(false);
     m_CenterImg->SetActive(false);
