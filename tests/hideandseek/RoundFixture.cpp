@@ -303,6 +303,7 @@ void RoundFixture::BuildRoom() {
     hideSettingObject = &Obj("HideSetting", room);
     bossSpawn = &Obj("BossSpawn", hideSettingObject);
     bossSpawn->transform().SetPosition({0.f, 0.f, -9.f});
+    bossSpawn->transform().SetEulerAngles({0.f, 20.f, 0.f});
     GameObject& lookAround = Obj("LookAround", hideSettingObject);
     lookAround.transform().SetPosition({0.f, 0.f, -5.f});
     GameObject& doorMan = Obj("DoorManPose", room);
