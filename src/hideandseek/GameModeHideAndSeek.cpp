@@ -18,6 +18,7 @@
 #include "hideandseek/HideObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/data/Reflect.h"
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -43,6 +44,12 @@ int DrawPropIndex(int count) {
 }
 
 }  // namespace
+
+// A handle for completions that may outlive the round: a round left for the home screen
+// (its object deactivated) does not go on.
+Ref<GameModeHideAndSeek> GameModeHideAndSeek::Self() {
+    return Ref<GameModeHideAndSeek>(this);
+}
 
 double GameModeHideAndSeek::Now() const {
     return Time::timeAsDouble();
@@ -122,8 +129,9 @@ void GameModeHideAndSeek::UpdateRandomChoice() {
     m_ArrowStopped = true;
     Transform& arrow = m_Arrow->transform();
     Tweens::LocalScale(arrow, glm::vec3(1.25f), 0.3f);
-    Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f).SetDelay(0.3f).OnComplete([this] {
-        OnArrowStopped();
+    Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f).SetDelay(0.3f).OnComplete([self = Self()] {
+        if (self && self->isActiveAndEnabled())
+            self->OnArrowStopped();
     });
 }
 
@@ -165,9 +173,12 @@ void GameModeHideAndSeek::SpawnShowGhost() {
     ghost.SetLocalPosition(chosen.transform().localPosition());
     ghost.SetLocalRotation(chosen.transform().localRotation());
     m_HideSetting->m_GhostSpawnCamera->gameObject().SetActive(true);
-    Tweens::LocalScale(ghost, ghost.localScale(), 0.5f).From(glm::vec3(0.1f)).OnComplete([this] {
-        OnShowGhostSpawned();
-    });
+    Tweens::LocalScale(ghost, ghost.localScale(), 0.5f)
+        .From(glm::vec3(0.1f))
+        .OnComplete([self = Self()] {
+            if (self && self->isActiveAndEnabled())
+                self->OnShowGhostSpawned();
+        });
 }
 
 void GameModeHideAndSeek::OnShowGhostSpawned() {
@@ -300,5 +311,24 @@ void GameModeHideAndSeek::OnHideReady() {
     SoundManager::Instance().StopBgm();
     m_GhostSearchRoutine = sequences().Start(GhostSearchSequence());
 }
+
+// ---- Registration ----
+
+void GameModeHideAndSeek::Reflect(Reflector<GameModeHideAndSeek>& r) {
+    r.Field("m_GhostModels", &GameModeHideAndSeek::m_GhostModels);
+    r.Field("m_Arrow", &GameModeHideAndSeek::m_Arrow);
+    r.Field("m_Selection", &GameModeHideAndSeek::m_Selection);
+    r.Field("m_GhostDisappearEffect", &GameModeHideAndSeek::m_GhostDisappearEffect);
+    r.Field("m_RotateSpeed", &GameModeHideAndSeek::m_RotateSpeed);
+    r.Field("m_AllPlayers", &GameModeHideAndSeek::m_AllPlayers);
+    r.Field("m_Player", &GameModeHideAndSeek::m_Player);
+    r.Field("m_Joystick", &GameModeHideAndSeek::m_Joystick);
+    r.Field("m_EnterSkin", &GameModeHideAndSeek::m_EnterSkin);
+    r.Field("m_SeekAngleSpeed", &GameModeHideAndSeek::m_SeekAngleSpeed);
+    r.Method("OnHideReady", &GameModeHideAndSeek::OnHideReady);
+    r.Method("BeTheHunter", &GameModeHideAndSeek::BeTheHunter);
+}
+
+HH_REGISTER_COMPONENT(GameModeHideAndSeek);
 
 }  // namespace hh

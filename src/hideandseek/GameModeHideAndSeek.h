@@ -112,6 +112,7 @@ private:
     Sequence SeekGrabSequence(Ref<HideObject> hideObj, bool isPlayer, glm::vec3 beginPos,
                               glm::vec3 targetPos);
 
+    Ref<GameModeHideAndSeek> Self();
     NavMeshAgent* GhostAgent() const;
     double Now() const;
 };

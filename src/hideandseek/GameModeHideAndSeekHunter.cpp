@@ -9,8 +9,8 @@
 #include "hideandseek/HideGameJoystick.h"
 #include "hideandseek/HideObject.h"
 #include "hideandseek/VectorUtil.h"
-#include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/MissingReference.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/VarnoSDKManager.h"
@@ -29,7 +29,7 @@ void GameModeHideAndSeek::BeTheHunter() {
     if (m_ArrowStopped)
         return;
     GameManager::Instance().IsInBackground = true;  // freezes the spin
-    Ref<GameModeHideAndSeek> self(this);
+    Ref<GameModeHideAndSeek> self = Self();
     VarnoSDKManager::Instance().OnShowLevelHunterRVAd(
         [self](bool rewarded) {
             if (self)
@@ -141,7 +141,7 @@ Sequence GameModeHideAndSeek::SeekGrabSequence(Ref<HideObject> hideObj, bool isP
         gm.SetHideStage(HideStage::Seek);
         co_return;
     }
-    gm.ShowTransition(2.0f, [self = Ref<GameModeHideAndSeek>(this)] {
+    gm.ShowTransition(2.0f, [self = Self()] {
         if (self)
             self->ShowSeekEndPose();
     });
@@ -160,29 +160,5 @@ void GameModeHideAndSeek::ShowSeekEndPose() {
     ghost.transform().SetRotation(m_HideSetting->m_BossSpawn->transform().rotation());
     ghost.m_SeekSettlementCamera->SetActive(true);
 }
-
-// ---- Registration ----
-
-void GhostModel::Reflect(Reflector<GhostModel>& r) {
-    r.Field("m_ShowModel", &GhostModel::m_ShowModel);
-    r.Field("m_SelectModel", &GhostModel::m_SelectModel);
-}
-
-void GameModeHideAndSeek::Reflect(Reflector<GameModeHideAndSeek>& r) {
-    r.Field("m_GhostModels", &GameModeHideAndSeek::m_GhostModels);
-    r.Field("m_Arrow", &GameModeHideAndSeek::m_Arrow);
-    r.Field("m_Selection", &GameModeHideAndSeek::m_Selection);
-    r.Field("m_GhostDisappearEffect", &GameModeHideAndSeek::m_GhostDisappearEffect);
-    r.Field("m_RotateSpeed", &GameModeHideAndSeek::m_RotateSpeed);
-    r.Field("m_AllPlayers", &GameModeHideAndSeek::m_AllPlayers);
-    r.Field("m_Player", &GameModeHideAndSeek::m_Player);
-    r.Field("m_Joystick", &GameModeHideAndSeek::m_Joystick);
-    r.Field("m_EnterSkin", &GameModeHideAndSeek::m_EnterSkin);
-    r.Field("m_SeekAngleSpeed", &GameModeHideAndSeek::m_SeekAngleSpeed);
-    r.Method("OnHideReady", &GameModeHideAndSeek::OnHideReady);
-    r.Method("BeTheHunter", &GameModeHideAndSeek::BeTheHunter);
-}
-
-HH_REGISTER_COMPONENT(GameModeHideAndSeek);
 
 }  // namespace hh
