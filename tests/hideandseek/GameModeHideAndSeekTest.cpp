@@ -119,6 +119,20 @@ TEST_F(RoleDrawTest, TheArrowPulsesWhenItStops) {
     EXPECT_EQ(arrow->transform().localScale(), glm::vec3(1.f));
 }
 
+TEST_F(RoleDrawTest, ARoundLeftForTheHomeScreenDuringThePulseGoesNoFurther) {
+    Build();
+    AimArrowAt(*characters[1]);
+    StartRound();
+    ASSERT_TRUE(RunUntil([&] { return mode->m_ArrowStopped; }, 6.0));
+    gm->GameEnter();
+    RunSeconds(3.0);
+    EXPECT_FALSE(FirstOneShotTime("变身").has_value());
+    EXPECT_EQ(Stage(), HideStage::RandomChoose);
+    EXPECT_TRUE(characters[1]->gameObject().activeSelf());
+    for (GameCharacter* c : characters)
+        EXPECT_FALSE(c->m_HideObj) << c->name();
+}
+
 TEST_F(RoleDrawTest, TheChosenCharacterTurnsIntoTheGhostFigure) {
     Build();
     GameCharacter& npc = *characters[3];
