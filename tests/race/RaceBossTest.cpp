@@ -122,9 +122,11 @@ TEST_F(RaceBossTest, TheEatenPlayerComesBackWhereTheConeCaughtIt) {
     EXPECT_TRUE(hud->WaitReplayPanel->activeSelf());
     EXPECT_FALSE(hud->ReplayCloseBtn->gameObject().activeSelf());
 
+    EXPECT_TRUE(Logged("analytics event RV_ButtonShow AD=RV_Revive"));
     reviveButton->onClick().Invoke();
     EXPECT_FALSE(hud->WaitReplayPanel->activeSelf());
     SettleAds();
+    EXPECT_TRUE(Logged("ad rewarded RV_Revive"));
     ASSERT_EQ(Stage(), RaceStage::Moving);
     EXPECT_TRUE(race->m_IsRevived);
     EXPECT_TRUE(player->gameObject().activeSelf());
@@ -202,6 +204,32 @@ TEST_F(RaceBossTest, WinningWhileTheGhostEatsEndsTheRaceAtOnce) {
     EXPECT_FALSE(open.gameObject().activeSelf());
     EXPECT_LT(Distance(open, kOpenSpot), 0.2f);
     EXPECT_FALSE(cone->IsShow);
+}
+
+TEST_F(RaceBossTest, ARaceWonDuringALookLeavesNoConeOpenForTheNext) {
+    ShieldPlayer();
+    player->TargetTrans->SetPosition({0.f, 0.f, 2.f});
+    Build();
+    StartRace();
+    RunUntilStage(RaceStage::Find);
+    Hold({0.f, 100.f});  // out of cover while the cone is still opening
+    RunUntilStage(RaceStage::Settlement, 1.0);
+    ASSERT_EQ(Stage(), RaceStage::Settlement);
+    Release();
+    EXPECT_FALSE(cone->IsShow);
+
+    // The next race (entering the level shows the player again): the player steps into the
+    // open before any look.
+    player->gameObject().SetActive(true);
+    SetStage(RaceStage::Prepare);
+    RunUntilStage(RaceStage::Moving, 10.0);
+    Hold({0.f, -100.f});
+    RunSeconds(2.0);
+    Release();
+    RunSeconds(3.0);
+    EXPECT_EQ(Stage(), RaceStage::Moving);
+    EXPECT_FALSE(player->m_IsFound);
+    EXPECT_TRUE(stick->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/ProjectSettings.h"
 #include "platform/input/Input.h"
+#include "platform/log/EventLog.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSource.h"
@@ -48,6 +49,7 @@ void RaceFixture::SetUp() {
     Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
     AnimatorController::RegisterLoaders();
     Screen::SetSize(1080, 1920);
+    EventLog::StartRecording();
     Varno::VRNSDKCallback::ClearAll();
     Varno::StaticOtherConfig::FirstLoginPopLevel = -1;
     Varno::StaticOtherConfig::OtherLoginPopLevel = -1;
@@ -135,6 +137,7 @@ void RaceFixture::SetUp() {
     gm->TransitionUI = Ref<TransitionPanel>(&transition);
     flow.SetActive(true);
     gm->SetInnerType(GameMode::Race);
+    gm->SetIsWin(true);  // as entering the level leaves it
 
     GameObject& camera = Obj("MainCamera");
     camera.SetTag("MainCamera");
@@ -205,6 +208,7 @@ void RaceFixture::TearDown() {
     scenePtr.reset();
     Varno::VRNNativeInterface::SetInstance(nullptr);
     Varno::VRNSDKCallback::ClearAll();
+    EventLog::StopRecording();
     Resources::SetRoot({});
     Screen::SetSize(540, 960);
     PlayerPrefs::SetStore(nullptr);
@@ -316,6 +320,13 @@ std::vector<double> RaceFixture::Plays(const std::string& clip) const {
             times.push_back(e.time);
     }
     return times;
+}
+
+bool RaceFixture::Logged(const std::string& text) const {
+    for (const std::string& line : EventLog::Recorded())
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
 }
 
 int RaceFixture::OneShots(const std::string& clip) const {

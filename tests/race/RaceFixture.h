@@ -82,6 +82,8 @@ protected:
     // Game times at which the sound played (one-shot or on a channel).
     std::vector<double> Plays(const std::string& clip) const;
     int OneShots(const std::string& clip) const;
+    // A line of the run's event log (stages, ads, analytics) contains text.
+    bool Logged(const std::string& text) const;
 
     LogCapture log;
     NullAudioBackend* audio = nullptr;
