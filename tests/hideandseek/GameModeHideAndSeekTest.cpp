@@ -197,6 +197,25 @@ TEST_F(HunterOfferTest, APendingOfferFreezesTheArrowAndAnEarnedOneSpinsOnToThePl
     ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::SeekCountDown; }, 3.0));
 }
 
+TEST_F(HunterOfferTest, TheRoleBoughtAfterALostRoundSendsTheNextArrowStraightToThePlayer) {
+    // One prop per character and every NPC safe: the ghost's first pick is the player.
+    Build({.props = kCharacters, .zones = Zones::Matching});
+    RunToRoleChosen(*characters[1]);
+    RunToNpcsHidden();
+    RunToGhostAppear();
+    RunSearchToEnd();
+    ASSERT_EQ(settlement->shown, (std::vector<std::string>{"hide lose"}));
+
+    gm->HideGameAdSettlementFinish();  // the hunter offer of the lost round
+    publisher->ReleaseAnswers();
+    ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::RandomChoose; }, 1.0));
+    double started = Now();
+    ASSERT_TRUE(RunUntil([&] { return mode->m_ArrowStopped; }, 5.0));
+    EXPECT_LT(Now() - started, 360.f / mode->m_RotateSpeed + 0.1);  // no five-second spin
+    EXPECT_EQ(mode->m_ChosenCharacter.TryGet(), &Player().gameObject());
+    ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::SeekCountDown; }, 3.0));
+}
+
 struct OfferCase {
     const char* name;
     Varno::SimulatedAdOutcome outcome;
