@@ -1,0 +1,74 @@
+// The shipped race course and HUD, played: a player who only holds the stick forward runs
+// the whole course over both jump pads and wins; a player who stands in the open at the
+// start is seen by the ghost's first look.
+
+#include "RaceFixture.h"
+#include "core/GameSave.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderResources.h"
+#include "platform/scene/Transform.h"
+
+namespace hh::test {
+namespace {
+
+class RaceCoursePlayTest : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        RenderResources::RegisterLoaders();
+        // Placed inactive, so that nothing wakes before the scene-wide references are set.
+        holder = &Obj("Holder", nullptr, false);
+        LoadResult c =
+            SceneLoader(*scene).LoadPrefab("prefabs/race/RaceCourse.json", &holder->transform());
+        ASSERT_TRUE(c.ok) << c.error;
+        LoadResult h = SceneLoader(*scene).LoadPrefab("prefabs/race/RaceHud.json");
+        ASSERT_TRUE(h.ok) << h.error;
+        shipped = c.roots.front()->GetComponent<GameModeRace>();
+        Transform* panel = h.roots.front()->transform().Find("RaceGamePanel");
+        ASSERT_NE(panel, nullptr);
+        shippedHud = panel->GetComponent<RaceGamePanel>();
+        shipped->Joystick = *stick;
+        shipped->RaceGameUI = *shippedHud;
+        gm->RaceGame = *shipped;
+        NavMesh::Build(*scene);
+        stick->gameObject().SetActive(true);
+        holder->SetActive(true);
+        Run(1);
+        SetStage(RaceStage::Prepare);
+        ASSERT_NEAR(RunUntilStage(RaceStage::Moving, 10.0), 0.5 + 0.1 * 6 + 1.0 + 3.0, 0.05);
+    }
+
+    GameObject* holder = nullptr;
+    GameModeRace* shipped = nullptr;
+    RaceGamePanel* shippedHud = nullptr;
+};
+
+TEST_F(RaceCoursePlayTest, HoldingTheStickForwardRunsOverBothPadsToTheFinish) {
+    shipped->m_LookInterval = 1e6f;  // the ghost never looks: only the course is tested
+    Hold({0.f, 100.f});
+    EXPECT_LT(RunUntilStage(RaceStage::Settlement, 90.0), 60.0);
+    ASSERT_EQ(Stage(), RaceStage::Settlement);
+    EXPECT_TRUE(gm->IsWin());
+    EXPECT_GE(OneShots("使用蹦床"), 2);
+    EXPECT_GE(shipped->Player->transform().position().y, -0.1f);  // parked, not in a gap
+    EXPECT_EQ(GameSave::GetRaceGameTime(), 1);
+    EXPECT_EQ(settlement->shown.size(), 1u);
+}
+
+TEST_F(RaceCoursePlayTest, AStillPlayerInTheOpenIsSeenAtTheFirstLook) {
+    EXPECT_NEAR(RunUntilStage(RaceStage::Find, 11.0), 10.0, 2.0 / 60.0);
+    // The NPCs ran ahead out of reach: the ghost, level with the player, sees it.
+    EXPECT_NEAR(RunUntilStage(RaceStage::Grab, 3.0), 1.05, 0.1);
+    ASSERT_EQ(Stage(), RaceStage::Grab);
+    EXPECT_TRUE(shipped->Player->m_IsFound);
+    EXPECT_NEAR(RunUntilStage(RaceStage::WaitReply, 5.0), 4.0, 0.1);
+    EXPECT_TRUE(shippedHud->WaitReplayPanel->activeSelf());
+    shipped->RaceGameHide();
+    SettleAds();
+    EXPECT_EQ(Stage(), RaceStage::Moving);
+    EXPECT_TRUE(shipped->Player->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace hh::test
