@@ -1,17 +1,21 @@
 #include "app/BotPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
 #include "core/GameManager.h"
 #include "core/HideSetting.h"
+#include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
+#include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/HideObject.h"
 #include "hideandseek/SafeTrigger.h"
 #include "hideandseek/SeekPanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/math/MathUtil.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
@@ -22,6 +26,8 @@ constexpr int kFinger = 1;
 constexpr float kStickReach = 110.f;   // pixels of drag that push the stick fully
 constexpr float kArrived = 0.7f;       // world units from the hiding spot that count as there
 constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
+constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
+constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
 
 bool Active(Scene& scene, const std::string& path) {
     GameObject* o = scene.FindByPath(path);
@@ -34,6 +40,14 @@ glm::vec2 ScreenCenterOf(GameObject& o) {
     return glm::vec2(o.transform().position());
 }
 
+// The ground-plane distance between two points.
+float GroundDistance(glm::vec3 a, glm::vec3 b) {
+    glm::vec3 d = a - b;
+    d.y = 0.f;
+    return glm::length(d);
+}
+
+// The ground-plane direction of v, unit length (zero for a vertical or zero vector).
 glm::vec3 Flat(glm::vec3 v) {
     v.y = 0.f;
     float len = glm::length(v);
@@ -73,7 +87,13 @@ void BotPlayer::HoldStick(glm::vec2 offset) {
         Input::InjectPointerDown(kFinger, stickCenter_);
         finger_ = Finger::Joystick;
     }
-    Input::InjectPointerMove(kFinger, stickCenter_ + offset * kStickReach);
+    // Push relative to where the stick's background is on screen: it floats to the touch.
+    glm::vec2 center = stickCenter_;
+    if (Scene* scene = Scene::TryCurrent())
+        if (GameObject* bg = scene->FindByPath("Canvas/Joystick/Background"))
+            if (auto* rect = bg->GetComponent<RectTransform>())
+                center = rect->ScreenPivot();
+    Input::InjectPointerMove(kFinger, center + offset * kStickReach);
 }
 
 void BotPlayer::ReleaseStick() {
@@ -110,6 +130,7 @@ void BotPlayer::Decide(Scene& scene) {
         if (gm.HideStage() == HideStage::RandomChoose) {
             hideSpotChosen_ = false;
             guessesMade_ = 0;
+            triedTargets_.clear();
         }
     }
     if (now_ < busyUntil_)
@@ -230,11 +251,15 @@ GameObject* BotPlayer::ChooseGuess(Scene& scene) {
     if (camera == nullptr || seek == nullptr)
         return nullptr;
     glm::vec2 cross(seek->transform().position());
+    glm::vec3 eye = camera->transform().position();
     GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const Ref<HideObject>& prop : gm.SceneSetting.HideSetting_->m_OptionalObjs) {
         GameObject& o = prop->gameObject();
-        if (!o.activeInHierarchy())
+        if (!o.activeInHierarchy() || triedTargets_.count(o.name()))
+            continue;
+        // Props close to the hunter are out of the aim's reach (it pitches 40 degrees).
+        if (GroundDistance(o.transform().position(), eye) < kNearestGuess)
             continue;
         glm::vec3 s = camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0, 0.4f, 0));
         if (s.z <= 0.f)
@@ -259,29 +284,49 @@ void BotPlayer::OnSeek(Scene& scene) {
         return;
     }
     GameObject* target = guessTarget_.empty() ? nullptr : scene.FindByPath(guessTarget_);
+    if (target != nullptr && now_ - aimStart_ > kAimPatience) {
+        triedTargets_.insert(target->name());  // out of reach: try another one
+        target = nullptr;
+    }
     if (target == nullptr || !target->activeInHierarchy()) {
         target = ChooseGuess(scene);
-        if (target == nullptr)
+        if (target == nullptr) {
+            triedTargets_.clear();  // every prop tried: start over
+            guessTarget_.clear();
             return;
-        guessTarget_ =
-            target->transform().parent()
-                ? target->transform().root().gameObject().name() + "/Props/" + target->name()
-                : target->name();
+        }
+        guessTarget_ = target->transform().root().gameObject().name() + "/Props/" + target->name();
+        aimStart_ = now_;
     }
+    // Turn toward the prop first, then tilt until the crosshair rests on it.
+    GameBoss& hunter = *GameManager::Instance().HideAndSeek->m_SelectionGhost;
+    glm::vec3 d = target->transform().position() - hunter.transform().position();
+    float wanted = glm::degrees(std::atan2(d.x, d.z));
+    float yaw = MathUtil::WrapAngle(hunter.transform().localEulerAngles().y);
+    float turn = MathUtil::WrapAngle(wanted - yaw);
     glm::vec2 cross(seekObj->transform().position());
     glm::vec3 s =
-        camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.4f, 0));
-    glm::vec2 error = glm::vec2(s) - cross;
-    if (glm::length(error) < kAimTolerance && finger_ == Finger::Joystick) {
+        camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
+    float tilt = s.y - cross.y;  // positive: the prop is above the crosshair
+    if (std::abs(turn) > 1.5f) {
+        HoldStick({turn > 0.f ? (std::abs(turn) < 6.f ? 0.3f : 1.f)
+                              : (std::abs(turn) < 6.f ? -0.3f : -1.f),
+                   0.f});
+        return;
+    }
+    if (std::abs(tilt) > kAimTolerance) {
+        HoldStick({0.f, tilt > 0.f ? 0.3f : -0.3f});
+        return;
+    }
+    if (finger_ == Finger::Joystick) {
         ReleaseStick();  // let go on the prop: the guess slider starts
         ++guessesMade_;
+        triedTargets_.insert(target->name());
+        guessTarget_.clear();
         Wait(1.4);
         return;
     }
-    glm::vec2 push = error / 160.f;
-    if (glm::length(push) < 0.25f)
-        push = glm::normalize(error) * 0.25f;
-    HoldStick(push);
+    HoldStick({0.f, 0.f});  // touch, so that the next release counts
 }
 
 }  // namespace hh

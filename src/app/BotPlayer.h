@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <set>
 #include <string>
 
 #include "platform/random/Pcg32.h"
@@ -24,7 +25,7 @@ public:
         // Every n-th result uses the advertisement button (0: never).
         int adButtonEvery = 3;
         // Every n-th level buys the hunter role when offered (0: never).
-        int hunterOfferEvery = 4;
+        int hunterOfferEvery = 0;
     };
 
     explicit BotPlayer(Settings settings);
@@ -63,6 +64,8 @@ private:
     glm::vec3 hideSpot_{0.f};
     std::string guessTarget_;
     int guessesMade_ = 0;
+    std::set<std::string> triedTargets_;
+    double aimStart_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
     int lastStage_ = -1;
