@@ -673,7 +673,6 @@ def ui_canvas():
         hide_ui(),
         be_the_hunter_ui(),
         hunter_countdown_ui(),
-        obj("RaceCountDown", [stretch()], [], active=False),
         seek_ui(),
         obj("Joystick", [stretch(), image("#00000001"),
                          comp("HideGameJoystick", handleRange=1.0, deadZone=0.05,
@@ -734,7 +733,7 @@ def managers():
             SettlementUI="@/Canvas/SettlementUI", ShopUI="@/Canvas/ShopUI",
             HideUI="@/Canvas/HideUI", BeTheHunterUI="@/Canvas/BeTheHunterUI",
             HunterCountDownUI="@/Canvas/HunterCountDownUI",
-            RaceCountDownUI="@/Canvas/RaceCountDown",
+            RaceCountDownUI="@/RaceHud/RaceCountDownPanel",
             SeekUI="@/Canvas/SeekUI:SeekPanel", HeadUI="@/Canvas/Head:HeadPanel",
             TransitionUI="@/Canvas/Transition:TransitionPanel",
             HideAndSeek=HS, RaceGame="@/RaceCourse:GameModeRace", DoorMan="@/DoorMan")]),
@@ -756,8 +755,12 @@ def race_course():
     # The race lives in its own prefab when it exists; otherwise an empty course root.
     path = os.path.join(ROOT, "assets", "prefabs", "race", "RaceCourse.json")
     if os.path.exists(path):
+        # Away from the rooms: the navmesh is built from hidden objects too.
         return prefab("prefabs/race/RaceCourse.json", name="RaceCourse", active=False,
-                      pos=(0.0, 0.0, -60.0))
+                      pos=(-40.0, 0.0, -60.0), extra={"components": [{
+                          "type": "GameModeRace",
+                          "Joystick": "@/Canvas/Joystick:HideGameJoystick",
+                          "RaceGameUI": "@/RaceHud/RaceGamePanel:RaceGamePanel"}]})
     return obj("RaceCourse", [comp("GameModeRace", Player="@/RaceCourse/RacePlayer:RacePlayer")],
                [obj("RacePlayer", [comp("RacePlayer")])], active=False, pos=(0.0, 0.0, -60.0))
 
@@ -766,6 +769,10 @@ def build():
     objects = [managers(), ui_canvas()] + world()
     objects += [room(i, spec) for i, spec in enumerate(ROOMS)]
     objects.append(race_course())
+    objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
+        "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
+            "type": "Button",
+            "onClick": [call("@/RaceCourse:GameModeRace", "RaceGameHide")]}]}}}))
     objects.append(cast())
     objects.append(prefab("prefabs/characters/Character_Red.json", name="DoorMan",
                           extra={"components": [{"type": "GameCharacter"}]}))

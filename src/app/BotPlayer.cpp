@@ -146,6 +146,10 @@ void BotPlayer::Decide(Scene& scene) {
         return;
     }
     if (gm.InnerType() == GameMode::Race) {
+        // The race's tip waits for a tap; a caught racer takes the revive offer.
+        if (TapIfShown(scene, "RaceHud/RaceGamePanel/TipPanel") ||
+            TapIfShown(scene, "RaceHud/RaceGamePanel/WaitReplayPanel/Card/ReviveBtn"))
+            return;
         // Run straight down the course whenever the stick is up.
         if (Active(scene, "Canvas/Joystick"))
             HoldStick({0.f, 1.f});
