@@ -98,6 +98,11 @@ private:
     // The prop under the aim mark (active objects on the "HideObject" layer), or null.
     GameObject* AimedProp() const;
     void PayAndReenter(int gold);
+    // 300 x the multiplier the hide-win strip shows, which also freezes the strip.
+    int MultipliedHideWin();
+    // A rewarded-ad result: onEarned when the reward was earned, otherwise the fallback.
+    static std::function<void(bool)> EarnedOr(std::function<void()> onEarned,
+                                              std::function<void()> otherwise);
     void PayAndRestart(int gold);
     void HideStageRow(hh::HideStage stage);
     void RaceStageRow(hh::RaceStage stage);

@@ -47,35 +47,40 @@ void GameManager::HideGameSettlementFinish() {
 void GameManager::HideGameAdSettlementFinish() {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.RemoveNativeAd();
+    auto plain = [this] { HideGameSettlementFinish(); };
     if (isWin_) {
-        sdk.OnShowSuccessMoreRVAd(
-            [this](bool earned) {
-                if (!earned) {
-                    HideGameSettlementFinish();
-                    return;
-                }
-                auto& panel = SettlementUI->RequireComponent<SettlementPanel>();
-                auto* strip = panel.m_HideWinPanel->gameObject()
-                                  .GetComponentInChildren<HideSettlementWinMultiple>(true);
-                if (strip == nullptr)
-                    throw MissingReference("There is no HideSettlementWinMultiple under '" +
-                                           panel.m_HideWinPanel->gameObject().name() + "'.");
-                PayAndReenter(strip->OnAdBtnClick());
-            },
-            [this] { HideGameSettlementFinish(); });
+        sdk.OnShowSuccessMoreRVAd(EarnedOr([this] { PayAndReenter(MultipliedHideWin()); }, plain),
+                                  plain);
         return;
     }
-    sdk.OnShowFailHunterRVAd(
-        [this](bool earned) {
-            if (!earned) {
-                HideGameSettlementFinish();
-                return;
-            }
-            PayAndRestart(kHideLoseGold);
-            HideAndSeek->OnHunterAdCallback(true);
-            SkipFailInterstitial = true;
-        },
-        [this] { HideGameSettlementFinish(); });
+    sdk.OnShowFailHunterRVAd(EarnedOr(
+                                 [this] {
+                                     PayAndRestart(kHideLoseGold);
+                                     HideAndSeek->OnHunterAdCallback(true);
+                                     SkipFailInterstitial = true;
+                                 },
+                                 plain),
+                             plain);
+}
+
+int GameManager::MultipliedHideWin() {
+    auto& panel = SettlementUI->RequireComponent<SettlementPanel>();
+    auto* strip =
+        panel.m_HideWinPanel->gameObject().GetComponentInChildren<HideSettlementWinMultiple>(true);
+    if (strip == nullptr)
+        throw MissingReference("There is no HideSettlementWinMultiple under '" +
+                               panel.m_HideWinPanel->gameObject().name() + "'.");
+    return strip->OnAdBtnClick();
+}
+
+std::function<void(bool)> GameManager::EarnedOr(std::function<void()> onEarned,
+                                                std::function<void()> otherwise) {
+    return [onEarned = std::move(onEarned), otherwise = std::move(otherwise)](bool earned) {
+        if (earned)
+            onEarned();
+        else
+            otherwise();
+    };
 }
 
 void GameManager::SeekGameSettlementFinish() {
@@ -109,33 +114,30 @@ void GameManager::RaceGameSettlementFinish() {
 void GameManager::RaceGameAdSettlementFinish() {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.RemoveNativeAd();
+    auto plain = [this] { RaceGameSettlementFinish(); };
     if (isWin_) {
-        sdk.OnShowSuccessMoreRVAd(
-            [this](bool earned) {
-                if (!earned) {
-                    RaceGameSettlementFinish();
-                    return;
-                }
-                PayAndReenter(
-                    SettlementUI->RequireComponent<SettlementPanel>().GetRaceCoinNum(true, true));
-            },
-            [this] { RaceGameSettlementFinish(); });
+        sdk.OnShowSuccessMoreRVAd(EarnedOr(
+                                      [this] {
+                                          auto& panel =
+                                              SettlementUI->RequireComponent<SettlementPanel>();
+                                          PayAndReenter(panel.GetRaceCoinNum(true, true));
+                                      },
+                                      plain),
+                                  plain);
         return;
     }
-    sdk.OnShowFailHunterRVAd(
-        [this](bool earned) {
-            if (!earned) {
-                RaceGameSettlementFinish();
-                return;
-            }
-            // The order matters: refresh the display, hide the revive offer, then restart.
-            GameSave::AddGold(0);
-            RaceGame->RaceGameHide();
-            GameEnter();
-            InnerGameStart();
-            SkipFailInterstitial = true;
-        },
-        [this] { RaceGameSettlementFinish(); });
+    sdk.OnShowFailHunterRVAd(EarnedOr(
+                                 [this] {
+                                     // The order matters: refresh the display, hide the revive
+                                     // offer, then restart the race.
+                                     GameSave::AddGold(0);
+                                     RaceGame->RaceGameHide();
+                                     GameEnter();
+                                     InnerGameStart();
+                                     SkipFailInterstitial = true;
+                                 },
+                                 plain),
+                             plain);
 }
 
 }  // namespace hh
