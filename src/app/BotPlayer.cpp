@@ -16,6 +16,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 
@@ -32,6 +34,14 @@ constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of t
 bool Active(Scene& scene, const std::string& path) {
     GameObject* o = scene.FindByPath(path);
     return o != nullptr && o->activeInHierarchy();
+}
+
+// The object's path from the scene root, for finding it again in a later frame.
+std::string PathOf(const GameObject& o) {
+    std::string path = o.name();
+    for (const Transform* t = o.transform().parent(); t != nullptr; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
 }
 
 glm::vec2 ScreenCenterOf(GameObject& o) {
@@ -127,6 +137,8 @@ void BotPlayer::Decide(Scene& scene) {
     if (stage != lastStage_) {
         lastStage_ = stage;
         guessTarget_.clear();
+        // A stick that was hidden meanwhile no longer holds this finger: lift and press anew.
+        ReleaseStick();
         if (gm.HideStage() == HideStage::RandomChoose) {
             hideSpotChosen_ = false;
             guessesMade_ = 0;
@@ -299,7 +311,7 @@ void BotPlayer::OnSeek(Scene& scene) {
             guessTarget_.clear();
             return;
         }
-        guessTarget_ = target->transform().root().gameObject().name() + "/Props/" + target->name();
+        guessTarget_ = PathOf(*target);
         aimStart_ = now_;
     }
     // Turn toward the prop first, then tilt until the crosshair rests on it.
@@ -312,6 +324,31 @@ void BotPlayer::OnSeek(Scene& scene) {
     glm::vec3 s =
         camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
     float tilt = s.y - cross.y;  // positive: the prop is above the crosshair
+    // A stick that stopped answering (it was hidden under the finger) gets a fresh touch.
+    if (std::abs(turn - lastTurn_) > 0.01f || std::abs(tilt - lastTilt_) > 0.05f ||
+        finger_ == Finger::Up)
+        lastTurnChange_ = now_;
+    lastTurn_ = turn;
+    lastTilt_ = tilt;
+    if (finger_ == Finger::Joystick && now_ - lastTurnChange_ > 0.5) {
+        ReleaseStick();
+        lastTurnChange_ = now_;
+        return;
+    }
+    // A person sees when the crosshair rests on a prop; the bot looks along the same line.
+    RaycastHit hit;
+    int props = LayerMask::GetMask({"HideObject"});
+    if (finger_ == Finger::Joystick &&
+        Physics::Raycast(camera->ScreenPointToRay(cross), hit, Physics::kInfinity, props) &&
+        hit.gameObject() != nullptr && hit.gameObject()->activeInHierarchy() &&
+        !triedTargets_.count(hit.gameObject()->name())) {
+        ReleaseStick();  // let go on the prop: the guess slider starts
+        ++guessesMade_;
+        triedTargets_.insert(hit.gameObject()->name());
+        guessTarget_.clear();
+        Wait(1.4);
+        return;
+    }
     if (std::abs(turn) > 1.5f) {
         HoldStick({turn > 0.f ? (std::abs(turn) < 6.f ? 0.3f : 1.f)
                               : (std::abs(turn) < 6.f ? -0.3f : -1.f),

@@ -66,6 +66,9 @@ private:
     int guessesMade_ = 0;
     std::set<std::string> triedTargets_;
     double aimStart_ = 0.0;
+    float lastTurn_ = 0.f;
+    float lastTilt_ = 0.f;
+    double lastTurnChange_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
     int lastStage_ = -1;
