@@ -50,7 +50,8 @@ void GameApp::SetUpServices() {
     PlayerPrefs::SetStore(std::make_unique<SqliteKeyValueStore>(save));
     if (!options_.eventsPath.empty())
         EventLog::OpenFile(options_.eventsPath);
-    if (options_.headless || !Audio::OpenDevice())
+    // Screenshots are silent runs too: no device, no ALSA chatter.
+    if (options_.headless || !options_.screenshotPath.empty() || !Audio::OpenDevice())
         Audio::UseNullBackend();
     InstallPublisher();
     EngineHooks::Install();
