@@ -233,20 +233,20 @@ def furniture(kind, i):
     ]
 
 
-def room(i, spec):
+def room(i, room_def):
     cx = i * ROOM_SPACING
-    name = spec["name"]
+    name = room_def["name"]
     half = ROOM_W / 2
     props = []
-    for k, stem in enumerate(spec["props"]):
+    for k, stem in enumerate(room_def["props"]):
         x, z = PROP_SPOTS[k % len(PROP_SPOTS)]
         props.append(prefab("prefabs/props/%s.json" % stem, name="%s_%d" % (stem, k),
                             pos=(x, 0.0, z), rot=(0, (k * 47) % 360, 0)))
-    prop_paths = ["@/%s/Props/%s_%d" % (name, stem, k) for k, stem in enumerate(spec["props"])]
+    prop_paths = ["@/%s/Props/%s_%d" % (name, stem, k) for k, stem in enumerate(room_def["props"])]
     # Two safe corners, each accepting the props that stand in it.
     safe_a = [prop_paths[k] for k in (0, 1, 4)]
     safe_b = [prop_paths[k] for k in (3, 5, 7)]
-    wall = spec["wall"]
+    wall = room_def["wall"]
     walls = [
         box("WallLeft", (-half - 0.15, WALL_H / 2, ROOM_D / 2), (0.3, WALL_H, ROOM_D), wall,
             layer="VisionBlocker"),
@@ -303,10 +303,10 @@ def room(i, spec):
                                             m_BossSpawn="@/%s/SeekSetting/HunterSpawn" % name)],
                        [obj("HunterSpawn", pos=(0.0, 0.0, 0.9), rot=(8, 0, 0))])
     return obj(name, [], [
-        box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), spec["floor"],
+        box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), room_def["floor"],
             walkable=True, obstacle=False, layer="Ground"),
-        deco("Rug", (0.0, 0.01, 6.5), (5.0, 0.02, 4.0), spec["rug"], mesh="Primitive/Cube"),
-        box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), spec["floor"], walkable=True,
+        deco("Rug", (0.0, 0.01, 6.5), (5.0, 0.02, 4.0), room_def["rug"], mesh="Primitive/Cube"),
+        box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), room_def["floor"], walkable=True,
             obstacle=False, layer="Ground"),
         obj("Walls", [], walls),
         door,
@@ -325,8 +325,8 @@ def room(i, spec):
 
 def scene_settings():
     settings = []
-    for spec in ROOMS:
-        n = spec["name"]
+    for room_def in ROOMS:
+        n = room_def["name"]
         settings.append({
             "Scene": "@/%s" % n,
             "HideSetting_": "@/%s/HideSetting:HideSetting" % n,
@@ -767,7 +767,7 @@ def race_course():
 
 def build():
     objects = [managers(), ui_canvas()] + world()
-    objects += [room(i, spec) for i, spec in enumerate(ROOMS)]
+    objects += [room(i, room_def) for i, room_def in enumerate(ROOMS)]
     objects.append(race_course())
     objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
         "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
