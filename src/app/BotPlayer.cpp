@@ -94,8 +94,11 @@ void BotPlayer::HoldStick(glm::vec2 offset) {
     if (glm::length(offset) > 1.f)
         offset = glm::normalize(offset);
     if (finger_ == Finger::Up) {
+        // Touch first and push from the next frame on: a move in the same frame would land
+        // the touch itself somewhere else.
         Input::InjectPointerDown(kFinger, stickCenter_);
         finger_ = Finger::Joystick;
+        return;
     }
     // Push relative to where the stick's background is on screen: it floats to the touch.
     glm::vec2 center = stickCenter_;
