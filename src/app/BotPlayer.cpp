@@ -20,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "race/RacePlayer.h"
 
 namespace hh {
 namespace {
@@ -165,11 +166,7 @@ void BotPlayer::Decide(Scene& scene) {
         if (TapIfShown(scene, "RaceHud/RaceGamePanel/TipPanel") ||
             TapIfShown(scene, "RaceHud/RaceGamePanel/WaitReplayPanel/Card/ReviveBtn"))
             return;
-        // Run straight down the course whenever the stick is up.
-        if (Active(scene, "Canvas/Joystick"))
-            HoldStick({0.f, 1.f});
-        else
-            ReleaseStick();
+        OnRace(scene);
         return;
     }
     switch (gm.HideStage()) {
@@ -214,6 +211,31 @@ void BotPlayer::OnResult(Scene& scene) {
         Wait(2.5);
         return;
     }
+}
+
+// ---- Racing ----
+
+void BotPlayer::OnRace(Scene& scene) {
+    if (!Active(scene, "Canvas/Joystick")) {
+        ReleaseStick();
+        return;
+    }
+    // Run down the course; when the racer makes no headway, sidestep for a moment.
+    auto* racer = scene.FindObjectOfType<RacePlayer>();
+    float z = racer ? racer->transform().position().z : 0.f;
+    if (z > bestRaceZ_ + 0.3f || now_ - raceProgressAt_ > 30.0) {
+        bestRaceZ_ = z;
+        raceProgressAt_ = now_;
+    }
+    if (now_ - raceProgressAt_ > 2.0 && now_ >= sidestepUntil_) {
+        sidestepUntil_ = now_ + 1.0;
+        sidestepLeft_ = !sidestepLeft_;
+        raceProgressAt_ = now_;
+    }
+    if (now_ < sidestepUntil_)
+        HoldStick({sidestepLeft_ ? -1.f : 1.f, 0.2f});
+    else
+        HoldStick({0.f, 1.f});
 }
 
 // ---- Hiding ----

@@ -43,6 +43,7 @@ private:
     void OnHide(Scene& scene);
     void OnSeek(Scene& scene);
     void OnResult(Scene& scene);
+    void OnRace(Scene& scene);
     bool TapIfShown(Scene& scene, const std::string& path);
 
     void Tap(glm::vec2 point);
@@ -68,6 +69,10 @@ private:
     double aimStart_ = 0.0;
     float lastTurn_ = 0.f;
     float lastTilt_ = 0.f;
+    float bestRaceZ_ = -1e9f;
+    double raceProgressAt_ = 0.0;
+    double sidestepUntil_ = 0.0;
+    bool sidestepLeft_ = false;
     double lastTurnChange_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
