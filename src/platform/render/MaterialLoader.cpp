@@ -1,8 +1,6 @@
 #include "platform/render/MaterialLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/render/RenderJson.h"
@@ -126,12 +124,7 @@ std::shared_ptr<Material> MaterialLoader::Load(const std::filesystem::path& root
     auto file = Resources::FindFile(root, path, {".json"});
     if (!file)
         return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read '" + file->string() + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), file->string(), file->stem().string());
+    return FromJson(Resources::ReadTextFile(*file), file->string(), file->stem().string());
 }
 
 }  // namespace hh

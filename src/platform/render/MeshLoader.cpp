@@ -1,10 +1,8 @@
 #include "platform/render/MeshLoader.h"
 
 #include <cstring>
-#include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -155,12 +153,7 @@ std::shared_ptr<Mesh> MeshLoader::Load(const std::filesystem::path& root, std::s
     auto file = Resources::FindFile(root, path, {".json"});
     if (!file)
         return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read '" + file->string() + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), file->string(), file->stem().string());
+    return FromJson(Resources::ReadTextFile(*file), file->string(), file->stem().string());
 }
 
 }  // namespace hh

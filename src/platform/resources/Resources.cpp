@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -162,6 +165,15 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
             return candidate;
     }
     return std::nullopt;
+}
+
+std::string Resources::ReadTextFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read '" + file.string() + "'");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace hh

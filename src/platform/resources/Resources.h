@@ -56,6 +56,9 @@ public:
     static std::optional<std::filesystem::path> FindFile(
         const std::filesystem::path& root, std::string_view path,
         std::initializer_list<std::string_view> extensions);
+    // The whole file as text, for loaders; throws std::runtime_error when it cannot be read
+    // (a loader that throws gives one log line and no resource).
+    static std::string ReadTextFile(const std::filesystem::path& file);
 
 private:
     using ErasedLoader =
