@@ -21,6 +21,15 @@ WALL_H = 3.2
 
 # ---------------------------------------------------------------- object helpers
 
+def transform(pos=None, rot=None, scale=None):
+    """The "transform" entry of an object; only the given parts."""
+    t = {}
+    for key, value in (("position", pos), ("rotation", rot), ("scale", scale)):
+        if value is not None:
+            t[key] = [round(v, 4) for v in value]
+    return t
+
+
 def obj(name, components=(), children=(), active=True, pos=None, rot=None, scale=None,
         layer=None, tag=None):
     o = {"name": name}
@@ -30,13 +39,7 @@ def obj(name, components=(), children=(), active=True, pos=None, rot=None, scale
         o["layer"] = layer
     if tag is not None:
         o["tag"] = tag
-    t = {}
-    if pos is not None:
-        t["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        t["rotation"] = [round(v, 4) for v in rot]
-    if scale is not None:
-        t["scale"] = [round(v, 4) for v in scale]
+    t = transform(pos, rot, scale)
     if t:
         o["transform"] = t
     if components:
@@ -50,13 +53,7 @@ def prefab(path, name=None, pos=None, rot=None, scale=None, active=None, extra=N
     override = {}
     if name:
         override["name"] = name
-    t = {}
-    if pos is not None:
-        t["position"] = [round(v, 4) for v in pos]
-    if rot is not None:
-        t["rotation"] = [round(v, 4) for v in rot]
-    if scale is not None:
-        t["scale"] = [round(v, 4) for v in scale]
+    t = transform(pos, rot, scale)
     if t:
         override["transform"] = t
     if active is not None:
