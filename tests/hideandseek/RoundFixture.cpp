@@ -42,6 +42,7 @@
 #include "sdk/config/StaticOtherConfig.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
+#include "support/SilentWav.h"
 
 namespace hh::test {
 namespace {
@@ -89,34 +90,6 @@ const char* kGhostController = R"({
 const char* kPlayerController = R"({
   "parameters": [ {"name": "IsMoving", "type": "bool"}, {"name": "MoveSpeed", "type": "float"} ],
   "layers": [ { "name": "Base", "states": [ {"name": "Idle"} ] } ] })";
-
-void Put32(std::string& s, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        s.push_back(static_cast<char>(v >> (8 * i)));
-}
-void Put16(std::string& s, std::uint16_t v) {
-    s.push_back(static_cast<char>(v));
-    s.push_back(static_cast<char>(v >> 8));
-}
-
-// 0.1 s of 16-bit mono silence at 8 kHz.
-std::string SilentWav() {
-    const int frames = 800;
-    std::string body = "WAVEfmt ";
-    Put32(body, 16);
-    Put16(body, 1);
-    Put16(body, 1);
-    Put32(body, 8000);
-    Put32(body, 16000);
-    Put16(body, 2);
-    Put16(body, 16);
-    body += "data";
-    Put32(body, frames * 2);
-    body.append(frames * 2, '\0');
-    std::string file = "RIFF";
-    Put32(file, static_cast<std::uint32_t>(body.size()));
-    return file + body;
-}
 
 glm::vec3 OnCircle(float radius, float degrees) {
     float r = glm::radians(degrees);
