@@ -95,6 +95,7 @@ void GameManager::GameEnter() {
 
 void GameManager::ChangeScene(int index) {
     SceneSetting = SceneManager::Instance().Setting(index);
+    mapIndex_ = index;  // the map shop may change the room on the home screen
     if (CurrentSceneObject.IsSet())
         SetShown(CurrentSceneObject, false);
     SetShown(SceneSetting.Scene, true);

@@ -111,7 +111,7 @@ private:
     hh::HideStage hideStage_ = hh::HideStage::RandomChoose;
     hh::RaceStage raceStage_ = hh::RaceStage::Prepare;
     bool isWin_ = false;
-    int mapIndex_ = 0;  // the map GameEnter prepared
+    int mapIndex_ = 0;  // the map on screen (GameEnter or the map shop chose it)
 };
 
 }  // namespace hh

@@ -1,0 +1,152 @@
+#include "meta/ShopRow.h"
+
+#include <string>
+
+#include "core/GameSave.h"
+#include "core/SoundManager.h"
+#include "meta/ShopCatalog.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace hh {
+namespace {
+
+constexpr const char* kPurchaseSound = "购买";
+
+Ref<GameObject> Child(const Transform& parent, const char* path) {
+    Transform* t = parent.Find(path);
+    return t ? Ref<GameObject>(&t->gameObject()) : Ref<GameObject>();
+}
+
+template <class T>
+Ref<T> ChildComponent(const Transform& parent, const char* path) {
+    Transform* t = parent.Find(path);
+    return t ? Ref<T>(t->gameObject().GetComponent<T>()) : Ref<T>();
+}
+
+}  // namespace
+
+void ShopRow::Awake() {
+    unlockPanel = Child(transform(), "UnLockPanel");
+    chooseLabel = Child(transform(), "UnLockPanel/ChooseLab");
+    unchooseLabel = Child(transform(), "UnLockPanel/UnChooseLab");
+    lockPanel = Child(transform(), "LockPanel");
+    adLabel = ChildComponent<Text>(transform(), "LockPanel/AdLab");
+    moneyLabel = ChildComponent<Text>(transform(), "LockPanel/MoneyLab");
+    iconImage = ChildComponent<Image>(transform(), "Background/IconImg");
+}
+
+void ShopRow::OnEnable() {
+    if (Toggle* toggle = gameObject().GetComponent<Toggle>()) {
+        toggle_ = toggle;
+        listener_ = toggle->onValueChanged().AddListener([this](bool on) { OnValueChange(on); });
+    }
+}
+
+void ShopRow::OnDisable() {
+    if (Toggle* toggle = toggle_.TryGet())
+        toggle->onValueChanged().RemoveListener(listener_);
+    toggle_ = Ref<Toggle>();
+}
+
+void ShopRow::SetIndex(int i) {
+    index = i;
+    Refresh();
+}
+
+void ShopRow::ShowState(ShopRowState state, const Offer& offer, int progress) {
+    bool locked = state != ShopRowState::Unlocked;
+    lockPanel->SetActive(locked);
+    unlockPanel->SetActive(!locked);
+    if (!locked)
+        return;
+    bool gold = state == ShopRowState::GoldLocked;
+    moneyLabel->gameObject().SetActive(gold);
+    adLabel->gameObject().SetActive(!gold);
+    if (gold)
+        moneyLabel->SetText(std::to_string(offer.goldPrice));
+    else
+        adLabel->SetText(std::to_string(progress) + "/" + std::to_string(offer.requiredAds));
+}
+
+void ShopRow::OnChoose(bool chosen) {
+    chooseLabel->SetActive(chosen);
+    unchooseLabel->SetActive(!chosen);
+}
+
+void ShopRow::OnValueChange(bool isOn) {
+    if (!isOn)
+        return;
+    SpringBack();
+    if (index >= RowCount())
+        return;  // no such row: the panel is not told
+    const Offer offer = OfferOf(index);
+    const int progress = progressReader()(index);
+    bool changeCurrent = false;
+    if (ShopCatalog::IsBought(offer.goldPrice, offer.requiredAds, progress)) {
+        Refresh();
+        changeCurrent = true;
+    } else if (offer.goldPrice <= 0 || GameSave::GetGold() < offer.goldPrice) {
+        if (offer.requiredAds > 0) {
+            AskForAd(offer);
+            return;  // the advertisement's handlers tell the panel
+        }
+        changeCurrent = offer.goldPrice == 0;  // a free row; an unaffordable one stays as is
+    } else {
+        Buy(offer);
+        changeCurrent = true;
+    }
+    TellPanel(index, changeCurrent);
+}
+
+void ShopRow::Buy(const Offer& offer) {
+    GameSave::AddGold(-offer.goldPrice);
+    progressWriter()(index, offer.goldPrice);
+    Refresh();
+    OnUnlocked(index);
+    SoundManager::Instance().PlayAudioByName(kPurchaseSound);
+}
+
+void ShopRow::AskForAd(const Offer& offer) {
+    // The handlers outlive the tap (and maybe the open shop): they hold the row by handle and
+    // write the progress through the store even if the row is gone.
+    Ref<ShopRow> self(this);
+    const int row = index;
+    const int required = offer.requiredAds;
+    Progress read = progressReader();
+    SetProgress write = progressWriter();
+    auto onResult = [self, row, required, read, write](bool earned) {
+        if (!earned)
+            return;
+        int watched = read(row) + 1;
+        write(row, watched);
+        ShopRow* item = self.TryGet();
+        if (item != nullptr)
+            item->Refresh();
+        bool unlocked = watched == required;
+        if (unlocked) {
+            if (item != nullptr)
+                item->OnUnlocked(row);
+            SoundManager::Instance().PlayAudioByName(kPurchaseSound);
+        }
+        if (item != nullptr)
+            item->TellPanel(row, unlocked);
+    };
+    auto onShowFailed = [self, row] {
+        if (ShopRow* item = self.TryGet()) {
+            item->Refresh();
+            item->TellPanel(row, false);
+        }
+    };
+    RequestAd(onResult, onShowFailed);
+}
+
+void ShopRow::SpringBack() {
+    if (Toggle* toggle = toggle_.TryGet())
+        toggle->SetIsOnWithoutNotify(false);
+}
+
+}  // namespace hh
