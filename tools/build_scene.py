@@ -11,6 +11,8 @@ import math
 import os
 import sys
 
+import shop_screen
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 
@@ -150,6 +152,7 @@ def call(target, method, arg=None):
 
 
 GM = "@/Managers/GameManager:GameManager"
+THIS = sys.modules[__name__]  # the helpers, for the screens built in other modules
 HS = "@/HideAndSeek:GameModeHideAndSeek"
 
 
@@ -420,10 +423,11 @@ def main_ui():
             label("Hint", "TAP TO START", anchor=(0.5, 0), pos=(0, 150), size=(900, 140),
                   font=88, color="#FFFFFF"),
         ]),
-        button("ShopBtn", "Shop", [call(GM, "OpenShop")], anchor=(0, 0), pos=(210, 150),
-               size=(330, 140), color="#90BE6D"),
+        button("ShopBtn", "Shop", shop_screen.open_calls(THIS, 1), anchor=(0, 0),
+               pos=(210, 150), size=(330, 140), color="#90BE6D"),
         obj("SkinBtn", [rect((1, 0), pos=(-210, 150), size=(330, 140))], [
-            button("Btn", "Skins", [call(GM, "OpenShop")], size=(330, 140), color="#F9844A"),
+            button("Btn", "Skins", shop_screen.open_calls(THIS, 0), size=(330, 140),
+                   color="#F9844A"),
         ]),
     ])
 
@@ -446,27 +450,6 @@ def setting_ui():
                                                  "OpenPolicyPop")], anchor=(0.5, 0),
                    pos=(0, 70), size=(300, 90), font=40, color="#CED4DA"),
         ]),
-    ], active=False)
-
-
-def shop_ui():
-    rows = []
-    names = ["Classic", "Pumpkin", "Shadow", "Candy"]
-    for k, n in enumerate(names):
-        rows.append(obj("Skin%d" % k, [rect((0.5, 1), pos=(-270 + (k % 2) * 540,
-                                                           -420 - (k // 2) * 430),
-                                            size=(460, 380)), image("#FFFFFF", "Icon/panel")], [
-            obj("Icon", [rect((0.5, 0.5), pos=(0, 40), size=(240, 240)),
-                         image("#FFFFFF", "Icon/" + ["shop_boss_default1", "shop_boss_ip_siren1", "shop_boss_ip_figure1", "shop_boss_ip_blue1"][k], raycast=False)]),
-            label("Name", n, anchor=(0.5, 0), pos=(0, 60), size=(420, 80), font=48,
-                  color="#3D405B"),
-        ]))
-    return obj("ShopUI", [stretch(), image("#264653EE")], [
-        label("Title", "Ghost skins", anchor=(0.5, 1), pos=(0, -250), size=(900, 140),
-              font=90),
-        obj("Rows", [stretch()], rows),
-        label("Note", "More skins and maps are on the way!", anchor=(0.5, 0), pos=(0, 300),
-              size=(900, 90), font=46, color="#E9F5DB"),
     ], active=False)
 
 
@@ -666,6 +649,7 @@ def ui_canvas():
             label("You", "YOU", size=(220, 110), font=60, color="#FFD166"),
         ], active=False),
         main_ui(),
+        shop_screen.shop_ui(THIS),  # under the head bar, whose Home button leads back out
         head_panel(),
         hide_ui(),
         be_the_hunter_ui(),
@@ -683,7 +667,6 @@ def ui_canvas():
         ], active=False),
         guide_ui(),
         setting_ui(),
-        shop_ui(),
         settlement_ui(),
         obj("Transition", [stretch(), comp("TransitionPanel",
                                            BgImg="@/Canvas/Transition/Bg:Image")], [

@@ -25,6 +25,7 @@ KeyCode ToKeyCode(SDL_Keycode k) {
         case SDLK_RETURN:
             return KeyCode::Return;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // Android's back button arrives as this key
             return KeyCode::Escape;
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;

@@ -1,0 +1,18 @@
+#include "meta/ShopBackKey.h"
+
+#include "core/GameManager.h"
+#include "platform/data/Reflect.h"
+#include "platform/input/Input.h"
+
+namespace hh {
+
+void ShopBackKey::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape))
+        GameManager::Instance().ReturnHome();
+}
+
+void ShopBackKey::Reflect(Reflector<ShopBackKey>&) {}
+
+HH_REGISTER_COMPONENT(ShopBackKey);
+
+}  // namespace hh

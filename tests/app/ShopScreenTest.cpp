@@ -1,0 +1,110 @@
+// The shop screens of the shipped scene, opened and left the way a player does it: the home
+// screen's buttons, the head bar's Home button and the Escape (Android back) key.
+#include "GameSceneFixture.h"
+#include "core/GameManager.h"
+#include "core/GameSave.h"
+#include "hideandseek/GameModeHideAndSeek.h"
+#include "meta/PageView.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+
+namespace hh::test {
+namespace {
+
+using ShopScreenTest = GameSceneFixture;
+
+constexpr const char* kShop = "Canvas/ShopUI";
+constexpr const char* kHome = "Canvas/Head/HomePanel/HomeBtn";
+constexpr const char* kSkinRow = "Canvas/ShopUI/Pages/Content/SkinPage/Rows/Skin";
+constexpr const char* kMapRow = "Canvas/ShopUI/Pages/Content/MapPage/Rows/Map";
+
+int Page(Scene& scene) {
+    return scene.FindByPath("Canvas/ShopUI/Pages")->GetComponent<PageView>()->currentPage;
+}
+
+TEST_F(ShopScreenTest, EveryShopButtonOpensAScreenThatHomeAndEscapeLeave) {
+    Start();
+    const struct {
+        const char* button;
+        bool byKey;
+    } cases[] = {
+        {"Canvas/MainUI/ShopBtn", false},
+        {"Canvas/MainUI/ShopBtn", true},
+        {"Canvas/MainUI/SkinBtn/Btn", false},
+        {"Canvas/MainUI/SkinBtn/Btn", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.byKey ? " then Escape" : " then Home"));
+        Tap(c.button);
+        ASSERT_TRUE(Shown(kShop));
+        EXPECT_TRUE(Shown(kHome));
+        EXPECT_TRUE(Shown("Canvas/Head/GoldPanel"));
+        EXPECT_FALSE(Shown("Canvas/Head/SettingPanel"));
+        if (c.byKey)
+            PressKey(KeyCode::Escape);
+        else
+            Tap(kHome);
+        EXPECT_FALSE(Shown(kShop));
+        EXPECT_TRUE(Shown("Canvas/MainUI"));
+        EXPECT_TRUE(Shown("Canvas/Head/SettingPanel"));
+        EXPECT_FALSE(Shown(kHome));
+    }
+}
+
+TEST_F(ShopScreenTest, EscapeOnTheHomeScreenChangesNothing) {
+    Start();
+    PressKey(KeyCode::Escape);
+    EXPECT_TRUE(Shown("Canvas/MainUI"));
+    EXPECT_FALSE(Shown(kShop));
+    EXPECT_TRUE(Shown("Canvas/Head/SettingPanel"));
+}
+
+TEST_F(ShopScreenTest, EachButtonOpensItsPageAndTheTabsSwitch) {
+    Start();
+    Tap("Canvas/MainUI/SkinBtn/Btn");
+    EXPECT_EQ(Page(*scene), 0);
+    EXPECT_TRUE(Shown(kSkinRow + std::string("0")));
+    Tap("Canvas/ShopUI/Tabs/MapTab");
+    EXPECT_EQ(Page(*scene), 1);
+    Tap(kHome);
+    Tap("Canvas/MainUI/ShopBtn");
+    EXPECT_EQ(Page(*scene), 1);
+    Tap("Canvas/ShopUI/Tabs/SkinTab");
+    EXPECT_EQ(Page(*scene), 0);
+}
+
+TEST_F(ShopScreenTest, ABoughtSkinIsWhatTheNextRoundsGhostWears) {
+    PlayerPrefs::SetInt("Gold", 1500);
+    Start();
+    Tap("Canvas/MainUI/SkinBtn/Btn");
+    Tap(kSkinRow + std::string("3"));
+    EXPECT_EQ(GameSave::GetGold(), 500);
+    EXPECT_EQ(GameSave::GetBossSkin(), 3);
+    EXPECT_EQ(Find("Canvas/Head/GoldPanel/GoldText").GetComponent<Text>()->text(), "500");
+    EXPECT_TRUE(Shown(kSkinRow + std::string("3/UnLockPanel/ChooseLab")));
+    Tap(kHome);
+    Tap("Canvas/MainUI/TapToStart");
+    Run(4 * 60);  // through the fade into the round
+    auto& round = *scene->FindByPath("HideAndSeek")->GetComponent<GameModeHideAndSeek>();
+    ASSERT_TRUE(round.gameObject().activeInHierarchy());
+    EXPECT_EQ(round.m_Ghost->name(), "ShowGhost3");
+}
+
+TEST_F(ShopScreenTest, AMapUnlockedByAnAdvertisementIsOnScreenAtOnce) {
+    Start();
+    Tap("Canvas/MainUI/ShopBtn");
+    Tap(kMapRow + std::string("1"));
+    SettleAds();
+    EXPECT_EQ(GameSave::GetSceneIndex(), 1);
+    EXPECT_TRUE(Shown("Kindergarten"));
+    EXPECT_FALSE(Shown("Bedroom"));
+    int unlocks = 0;
+    for (const std::string& e : Events())
+        unlocks += e == "analytics event Scene_Unlock Type=School";
+    EXPECT_EQ(unlocks, 1);
+    Tap(kMapRow + std::string("1"));  // the chosen map again: nothing reloads
+    EXPECT_TRUE(Shown("Kindergarten"));
+}
+
+}  // namespace
+}  // namespace hh::test
