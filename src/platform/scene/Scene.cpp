@@ -6,6 +6,7 @@
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
 #include "platform/scene/CallbackGuard.h"
+#include "platform/scene/MainThread.h"
 #include "platform/scene/MissingReference.h"
 #include "platform/scene/TypeName.h"
 #include "platform/sequence/SequenceRunner.h"
@@ -42,6 +43,7 @@ const char* PhaseName(FramePhase phase) {
 
 Scene::Scene() : previous_(g_current) {
     g_current = this;
+    MainThread::MarkCurrent();
     EventLog::SetClock([] {
         Scene* s = Scene::TryCurrent();
         return s ? s->clock().time : 0.0;

@@ -2,10 +2,15 @@
 // CallbackSlot: a place for at most one pending callback. A new Set overwrites the callback
 // held before, which is then never called. The slot is safe to use from any thread; the
 // callback itself always runs outside the slot's lock, on the calling thread.
+//
+// Slots are process-wide statics that the publisher's threads call into; a slot is never
+// destroyed, so a thread that calls in while the process exits finds it intact.
 
 #include <functional>
 #include <mutex>
 #include <utility>
+
+#include "platform/scene/ProcessLifetime.h"
 
 namespace hh::Varno {
 
@@ -15,21 +20,21 @@ public:
     using Callback = std::function<void(Args...)>;
 
     void Set(Callback callback) {
-        std::lock_guard lock(mutex_);
-        callback_ = std::move(callback);
+        std::lock_guard lock(state_->mutex);
+        state_->callback = std::move(callback);
     }
     void Clear() { Set(nullptr); }
     bool IsSet() const {
-        std::lock_guard lock(mutex_);
-        return static_cast<bool>(callback_);
+        std::lock_guard lock(state_->mutex);
+        return static_cast<bool>(state_->callback);
     }
 
     // Calls the callback and keeps it. False when the slot is empty.
     bool Call(Args... args) {
         Callback callback;
         {
-            std::lock_guard lock(mutex_);
-            callback = callback_;
+            std::lock_guard lock(state_->mutex);
+            callback = state_->callback;
         }
         if (!callback)
             return false;
@@ -42,8 +47,8 @@ public:
     bool CallAndClear(Args... args) {
         Callback callback;
         {
-            std::lock_guard lock(mutex_);
-            callback = std::exchange(callback_, nullptr);
+            std::lock_guard lock(state_->mutex);
+            callback = std::exchange(state_->callback, nullptr);
         }
         if (!callback)
             return false;
@@ -52,8 +57,11 @@ public:
     }
 
 private:
-    mutable std::mutex mutex_;
-    Callback callback_;
+    struct State {
+        std::mutex mutex;
+        Callback callback;
+    };
+    mutable ProcessLifetime<State> state_;
 };
 
 }  // namespace hh::Varno

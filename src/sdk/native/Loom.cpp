@@ -3,6 +3,11 @@
 // into freed memory. Each queue has its own lock; a producer holds at most one lock at a time,
 // and no work runs while a lock is held. Queue lengths are mirrored in atomics so the frame
 // step can skip empty queues without locking.
+//
+// The dispatcher is a scene object, so only the main thread creates it. Work that another
+// thread queues before it exists waits in a block of its own, which the first dispatcher
+// takes over. The record of the dispatcher in use is never destroyed: the publisher's Java
+// threads may call in while the process exits.
 
 #include "sdk/native/Loom.h"
 
@@ -16,6 +21,8 @@
 #include "platform/data/Reflect.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/CallbackGuard.h"
+#include "platform/scene/MainThread.h"
+#include "platform/scene/ProcessLifetime.h"
 #include "platform/scene/Scene.h"
 
 namespace hh::Varno {
@@ -32,8 +39,7 @@ struct LoomQueues {
     std::vector<DelayedQueueItem> _delayed;
     std::atomic<size_t> delayedCount{0};
 
-    std::thread::id mainThread;
-    // The dispatcher's scene clock; read on the main thread only, while the dispatcher runs.
+    // The dispatcher's scene clock; written and read on the main thread only.
     const GameClock* clock = nullptr;
     // Game time of the last frame step, for delays asked for on other threads.
     std::atomic<float> now{0.f};
@@ -43,16 +49,17 @@ namespace {
 
 struct Dispatcher {
     std::mutex mutex;
-    std::shared_ptr<LoomQueues> queues;  // of the dispatcher in use
+    // The queues of the dispatcher in use; before the first one exists, the waiting block.
+    std::shared_ptr<LoomQueues> queues = std::make_shared<LoomQueues>();
+    bool owned = false;  // queues belong to a dispatcher
 };
 
 Dispatcher& TheDispatcher() {
-    static Dispatcher dispatcher;
-    return dispatcher;
+    static ProcessLifetime<Dispatcher> dispatcher;
+    return *dispatcher;
 }
 
-// Main thread only.
-Loom* g_current = nullptr;
+std::atomic<Loom*> g_current{nullptr};
 std::atomic<bool> g_initialized{false};
 std::atomic<int32_t> g_numThreads{0};
 
@@ -75,8 +82,19 @@ std::shared_ptr<LoomQueues> CurrentQueues() {
 }
 
 AsyncJobs& Jobs() {
-    static AsyncJobs jobs;
-    return jobs;
+    static ProcessLifetime<AsyncJobs> jobs;
+    return *jobs;
+}
+
+Loom::AsyncLauncher& Launcher() {
+    static ProcessLifetime<Loom::AsyncLauncher> launcher;
+    return *launcher;
+}
+
+std::future<void> Launch(std::function<void()> job) {
+    if (Launcher())
+        return Launcher()(std::move(job));
+    return std::async(std::launch::async, std::move(job));
 }
 
 }  // namespace
@@ -96,7 +114,9 @@ Loom::~Loom() {
 }
 
 Loom* Loom::Current() {
-    if (!g_initialized.load()) {
+    // Another thread never creates the dispatcher: that would touch the scene off the main
+    // thread, and two threads asking at once could make two.
+    if (!g_initialized.load() && MainThread::IsCurrent()) {
         g_initialized = true;
         GameObject& object = Scene::Current().CreateObject("Loom");
         object.AddComponent<Loom>();  // its Awake makes it the current dispatcher
@@ -106,13 +126,20 @@ Loom* Loom::Current() {
 }
 
 void Loom::Awake() {
-    queues_->mainThread = std::this_thread::get_id();
-    queues_->clock = &scene().clock();
-    queues_->now = static_cast<float>(scene().clock().time);
+    Dispatcher& dispatcher = TheDispatcher();
+    {
+        std::lock_guard lock(dispatcher.mutex);
+        // The first dispatcher takes over the block where other threads queued work before it
+        // existed; a thread that holds the block still pushes into the drained one.
+        if (dispatcher.queues && !dispatcher.owned)
+            queues_ = dispatcher.queues;
+        queues_->clock = &scene().clock();
+        queues_->now = static_cast<float>(scene().clock().time);
+        dispatcher.queues = queues_;
+        dispatcher.owned = true;
+    }
     g_current = this;
     g_initialized = true;
-    std::lock_guard lock(TheDispatcher().mutex);
-    TheDispatcher().queues = queues_;
 }
 
 void Loom::OnDisable() {
@@ -120,8 +147,8 @@ void Loom::OnDisable() {
 }
 
 void Loom::Release() {
-    if (g_current == this)
-        g_current = nullptr;
+    Loom* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
     std::lock_guard lock(TheDispatcher().mutex);
     if (TheDispatcher().queues == queues_)
         TheDispatcher().queues.reset();
@@ -133,7 +160,7 @@ void Loom::QueueOnMainThread(Action action, std::any param) {
 
 void Loom::QueueOnMainThread(Action action, std::any param, float delay) {
     if (!g_initialized.load())
-        Current();
+        Current();  // creates the dispatcher on the main thread only
     std::shared_ptr<LoomQueues> queues = CurrentQueues();
     if (!queues) {
         Debug::LogError("Loom: no dispatcher is running; the queued work is dropped.");
@@ -145,7 +172,7 @@ void Loom::QueueOnMainThread(Action action, std::any param, float delay) {
         queues->actionsCount = queues->_actions.size();
         return;
     }
-    bool onMainThread = std::this_thread::get_id() == queues->mainThread;
+    bool onMainThread = MainThread::IsCurrent() && queues->clock != nullptr;
     float now = onMainThread ? static_cast<float>(queues->clock->time) : queues->now.load();
     std::lock_guard lock(queues->delayedLock);
     queues->_delayed.push_back({now + delay, std::move(action), std::move(param)});
@@ -164,14 +191,26 @@ void Loom::RunAsync(std::function<void()> action) {
             break;
         }
     }
-    Jobs().Add(std::async(std::launch::async, [action = std::move(action)] {
-        try {
-            action();
-        } catch (...) {
-            // A failing background job must not take the process down.
-        }
+    std::future<void> job;
+    try {
+        job = Launch([action = std::move(action)] {
+            try {
+                action();
+            } catch (...) {
+                // A failing background job must not take the process down.
+            }
+            --g_numThreads;
+        });
+    } catch (...) {
+        // No thread could be started: give the place back, or it stays taken for good.
         --g_numThreads;
-    }));
+        throw;
+    }
+    Jobs().Add(std::move(job));
+}
+
+Loom::AsyncLauncher Loom::SetAsyncLauncher(AsyncLauncher launcher) {
+    return std::exchange(Launcher(), std::move(launcher));
 }
 
 void Loom::Update() {

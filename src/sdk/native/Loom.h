@@ -4,16 +4,17 @@
 // immediate work at the next frame, delayed work at the first frame whose game time has
 // reached the due time. Work queued while a batch runs waits for the next frame.
 //
-// There is one dispatcher. Current() creates it on first use, as the scene object "Loom" kept
-// across loads; that creation touches the scene, so it must happen on the main thread before
-// any other thread queues work (place a Loom in the scene, or call Current() at start-up).
-// Once the dispatcher is disabled, queued work is dropped with an error line and no new
-// dispatcher is made.
+// There is one dispatcher. Current() creates it on first use on the main thread, as the scene
+// object "Loom" kept across loads; on any other thread Current() never creates it. Work that
+// other threads queue before the dispatcher exists waits and runs at its first frame. Once the
+// dispatcher is disabled, queued work is dropped with an error line and no new dispatcher is
+// made.
 
 #include <any>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
     Loom();
     ~Loom() override;
 
-    // The dispatcher in use, created on demand (main thread only). Null after it was disabled.
+    // The dispatcher in use; created on demand when called on the main thread. Null on other
+    // threads before the main thread made it, and after it was disabled.
     static Loom* Current();
 
     // Any thread. Runs action(param) on the main thread at the next frame.
@@ -56,8 +58,13 @@ public:
     static void QueueOnMainThread(Action action, std::any param, float delay);
 
     // Runs action on a background thread, at most maxThreads at once: while all places are
-    // taken the caller waits in 100 ms steps. Whatever the action throws is swallowed.
+    // taken the caller waits in 100 ms steps. Whatever the action throws is swallowed. When no
+    // thread can be started, the place is given back and the launcher's error is rethrown.
     static void RunAsync(std::function<void()> action);
+
+    // How RunAsync starts a job (empty: std::async). Returns the previous one; for tests.
+    using AsyncLauncher = std::function<std::future<void>(std::function<void()> job)>;
+    static AsyncLauncher SetAsyncLauncher(AsyncLauncher launcher);
 
     static void VarnoGamesInit() {}
 

@@ -1,6 +1,7 @@
 #include "sdk/native/VRNNativeArguments.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/camera/Camera.h"
 
@@ -22,9 +23,39 @@ NativeAdScreenRect VRNNativeArguments::NativeAdRect(const NativeAdFrame& frame,
     return rect;
 }
 
+namespace {
+
+constexpr int64_t kMaxValue = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMinValue = std::numeric_limits<int64_t>::min();
+
+// The integer part of f, saturated to the 64-bit range; NaN counts as 0.
+int64_t SaturatingTruncate(float f) {
+    if (std::isnan(f))
+        return 0;
+    // 2^63 is exactly representable; every float below it converts without overflow.
+    constexpr float kLimit = 9223372036854775808.f;
+    if (f >= kLimit)
+        return kMaxValue;
+    if (f < -kLimit)
+        return kMinValue;
+    return static_cast<int64_t>(f);
+}
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? kMaxValue : kMinValue;
+    return sum;
+}
+
+}  // namespace
+
 int64_t VRNNativeArguments::ShakeValue(int32_t type, float intensity) {
-    float scaled = static_cast<float>(type + 1) * intensity * 10.f;
-    return static_cast<int64_t>(scaled) + static_cast<int64_t>(type) * type * 20;
+    // type + 1 in 64 bits, so the largest type does not wrap to the smallest.
+    float scaled = static_cast<float>(static_cast<int64_t>(type) + 1) * intensity * 10.f;
+    int64_t square = static_cast<int64_t>(type) * type;  // at most 2^62: fits
+    int64_t bonus = square > kMaxValue / 20 ? kMaxValue : square * 20;
+    return SaturatingAdd(SaturatingTruncate(scaled), bonus);
 }
 
 int32_t VRNNativeArguments::BannerAlignValue(VRNBannerAlign align) {

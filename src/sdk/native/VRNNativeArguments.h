@@ -23,6 +23,8 @@ public:
     static NativeAdScreenRect NativeAdRect(const NativeAdFrame& frame, const Camera* camera,
                                            int screenHeight);
     // Integer part of (type + 1) * intensity * 10 in single precision, plus type * type * 20.
+    // NaN intensity adds nothing; the result saturates at the 64-bit limits instead of
+    // wrapping (infinite or huge intensities, extreme types).
     static int64_t ShakeValue(int32_t type, float intensity);
     // 1 for the top banner, 2 for every other alignment.
     static int32_t BannerAlignValue(VRNBannerAlign align);

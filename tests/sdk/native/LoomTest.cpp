@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -209,6 +210,25 @@ TEST_F(LoomTest, RunAsyncSwallowsErrors) {
         ran = true;
         throw std::runtime_error("lost");
     });
+    while (Loom::numThreads() != 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(ran);
+}
+
+// When no thread can be started (std::async throws), RunAsync gives its place back: nine such
+// failures would otherwise leave every later job waiting forever.
+TEST_F(LoomTest, RunAsyncGivesItsPlaceBackWhenNoThreadStarts) {
+    Loom::AsyncLauncher previous =
+        Loom::SetAsyncLauncher([](std::function<void()>) -> std::future<void> {
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        });
+    for (int i = 0; i <= Loom::maxThreads; ++i)
+        EXPECT_THROW(Loom::RunAsync([] {}), std::system_error);
+    EXPECT_EQ(Loom::numThreads(), 0);
+    Loom::SetAsyncLauncher(std::move(previous));
+    std::atomic<bool> ran{false};
+    Loom::RunAsync([&] { ran = true; });
     while (Loom::numThreads() != 0)
         std::this_thread::yield();
     EXPECT_TRUE(ran);
