@@ -1,15 +1,25 @@
-// One drawn frame of a furnished room at the window size (540 x 960) on this machine's
-// OpenGL: 60 lit props from the built-in meshes, four of them outlined, a fan mesh rebuilt
-// every frame, and a head bar with text and a radial fill. Draw: the whole frame with the
-// GPU work finished (multisampling 4 and 0); Collect: gathering the frame without drawing.
+// Drawn frames at the window size (540 x 960) on this machine's OpenGL.
+// DrawGameScreen: the real game scene as a player sees it (0 the home screen, 1 the hide
+// phase with the player on the move, 2 a race under way), collected and drawn and shown in
+// the window with the GPU work finished; the game is stepped there without drawing first,
+// then held still. Real time and the whole process's CPU time (the software rasteriser's
+// threads included): run once as is and once with LP_NUM_THREADS=1.
+// DrawRoomFrame: a furnished test room, 60 lit props from the built-in meshes, four of them
+// outlined, a fan mesh rebuilt every frame, and a head bar with text and a radial fill
+// (multisampling 4, 2 and 0); Collect: gathering that frame without drawing.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
+#include <stdexcept>
+#include <string>
 
+#include "bench/GameStart.h"
+#include "core/GameManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/Debug.h"
 #include "platform/render/GlRenderer.h"
@@ -24,6 +34,7 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/UiDrawListBuilder.h"
 
 namespace {
 
@@ -142,6 +153,69 @@ void BM_DrawRoomFrame(benchmark::State& state) {
     state.SetLabel(renderer->description());
 }
 BENCHMARK(BM_DrawRoomFrame)->Arg(4)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
+
+std::string Threads() {
+    const char* n = std::getenv("LP_NUM_THREADS");
+    return std::string(", LP_NUM_THREADS=") + (n && *n ? n : "default");
+}
+
+// Plays the game without drawing until the screen of `which` is up.
+bench::GameRun ReachScreen(int which) {
+    bench::GameRun run = bench::LoadGame({.levelId = which == 2 ? 3 : 1});
+    bench::StepFrame(run);
+    auto& game = GameManager::Instance();
+    bool reached = true;
+    if (which == 1)
+        reached = bench::StepUntil(run, [&] { return game.HideStage() == HideStage::Hide; }, 60.0);
+    if (which == 2)
+        reached =
+            bench::StepUntil(run, [&] { return game.RaceStage() == RaceStage::Moving; }, 60.0);
+    const double settle = run.scene->clock().time + (which == 0 ? 1.0 : 3.0);
+    reached = reached && bench::StepUntil(run, [&] { return run.scene->clock().time >= settle; },
+                                          settle + 1.0);
+    if (!reached)
+        throw std::runtime_error("the bot did not reach the screen");
+    return run;
+}
+
+void BM_DrawGameScreen(benchmark::State& state) {
+    static const char* const kNames[] = {"home screen", "hide phase", "race"};
+    Window* window = SharedWindow();
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    std::string error;
+    auto renderer = GlRenderer::Create(error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::GameRun run = ReachScreen(static_cast<int>(state.range(0)));
+    RenderSystem& render = run.scene->System<RenderSystem>();
+    render.SetUiBuilder(&UiDrawListBuilder::Build);
+    RenderFrame frame;
+    auto draw = [&] {
+        render.Collect(*run.scene, frame);
+        renderer->Render(frame);
+        renderer->Present(window->drawableWidth(), window->drawableHeight());
+        window->SwapBuffers();
+        glFinish();
+    };
+    for (int warm = 0; warm < 3; ++warm)
+        draw();
+    for (auto _ : state)
+        draw();
+    state.SetLabel(std::string(kNames[state.range(0)]) + ", " + std::to_string(frame.width) +
+                   " x " + std::to_string(frame.height) + Threads());
+}
+BENCHMARK(BM_DrawGameScreen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CollectRoomFrame(benchmark::State& state) {
     Scene scene;
