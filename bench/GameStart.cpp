@@ -46,7 +46,8 @@ GameRun LoadGame(const GameStartSettings& settings) {
     if (!result.ok)
         throw std::runtime_error(result.error);
     NavMesh::Build(*run.scene);
-    run.bot = &run.scene->AddSystem<BotPlayer>(BotPlayer::Settings{.seed = settings.seed + 1});
+    if (settings.bot)
+        run.bot = &run.scene->AddSystem<BotPlayer>(BotPlayer::Settings{.seed = settings.seed + 1});
     return run;
 }
 

@@ -33,6 +33,7 @@ struct GameRun {
 struct GameStartSettings {
     int levelId = 1;  // the saved level counter: 3 starts with a race
     unsigned seed = 7;
+    bool bot = true;  // without it the game waits on the home screen
 };
 
 // Everything the app does before its first frame, without that frame. Throws when the scene

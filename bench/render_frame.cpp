@@ -161,18 +161,19 @@ std::string Threads() {
 
 // Plays the game without drawing until the screen of `which` is up.
 bench::GameRun ReachScreen(int which) {
-    bench::GameRun run = bench::LoadGame({.levelId = which == 2 ? 3 : 1});
+    bench::GameRun run = bench::LoadGame({.levelId = which == 2 ? 3 : 1, .bot = which != 0});
     bench::StepFrame(run);
     auto& game = GameManager::Instance();
     bool reached = true;
     if (which == 1)
-        reached = bench::StepUntil(run, [&] { return game.HideStage() == HideStage::Hide; }, 60.0);
+        reached = bench::StepUntil(
+            run, [&] { return game.HideStage() == HideStage::Hide; }, 60.0);
     if (which == 2)
-        reached =
-            bench::StepUntil(run, [&] { return game.RaceStage() == RaceStage::Moving; }, 60.0);
+        reached = bench::StepUntil(
+            run, [&] { return game.RaceStage() == RaceStage::Moving; }, 60.0);
     const double settle = run.scene->clock().time + (which == 0 ? 1.0 : 3.0);
-    reached = reached && bench::StepUntil(run, [&] { return run.scene->clock().time >= settle; },
-                                          settle + 1.0);
+    reached = reached && bench::StepUntil(
+                             run, [&] { return run.scene->clock().time >= settle; }, settle + 1.0);
     if (!reached)
         throw std::runtime_error("the bot did not reach the screen");
     return run;
