@@ -88,6 +88,22 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              cl.eventsPath = v;
              return !v.empty();
          }},
+        {"--render-scale",
+         [&](const std::string& v) {
+             double s;
+             if (!ParseDouble(v, s) || !(s >= 0.25 && s <= 1.0))
+                 return false;
+             cl.renderScale = static_cast<float>(s);
+             return true;
+         }},
+        {"--msaa",
+         [&](const std::string& v) {
+             long long n;
+             if (!ParseInt(v, n) || (n != 0 && n != 1 && n != 2 && n != 4 && n != 8))
+                 return false;
+             cl.samples = static_cast<int>(n);
+             return true;
+         }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -95,6 +111,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--bot") {
             cl.bot = true;
+        } else if (a == "--gles") {
+            cl.gles = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(a); it != withValue.end()) {
@@ -118,7 +136,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 std::string CommandLine::Usage() {
     return "usage: haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N]\n"
            "                 [--save PATH] [--scene FILE] [--ads earned|closed|unavailable]\n"
-           "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n";
+           "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
+           "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8]\n";
 }
 
 std::string DefaultSavePath() {

@@ -2,7 +2,7 @@
 // The command line of haunthide:
 //   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
-//             [--events FILE|-]
+//             [--events FILE|-] [--gles] [--render-scale S] [--msaa N]
 
 #include <optional>
 #include <string>
@@ -22,6 +22,11 @@ struct CommandLine {
     std::string screenshotPath;
     double screenshotAt = 1.0;
     std::string eventsPath;  // "-" for standard output
+    // Drawing: an OpenGL ES 3.0 context; the 3D scene's resolution (0.25 to 1) and
+    // multisampling (0, 2, 4, 8). Unset: the renderer's low-tier defaults (screenshots: 1, 4).
+    bool gles = false;
+    std::optional<float> renderScale;
+    std::optional<int> samples;
     bool help = false;
 
     // Parses argv; on a bad argument returns nullopt and sets error.

@@ -65,10 +65,15 @@ int DesktopRunner::RunWindow() {
     ws.title = options_.title;
     ws.width = options_.width;
     ws.height = options_.height;
+    ws.gles = options_.gles;
     std::unique_ptr<Window> window = Window::Create(ws, error);
     if (!window)
         return Fail(error);
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error);
+    GlRenderer::Settings rs;
+    rs.renderScale = options_.renderScale.value_or(rs.renderScale);
+    rs.samples = options_.samples.value_or(rs.samples);
+    rs.drawIntoWindow = true;  // the frame is composed where it is shown
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, rs);
     if (!renderer)
         return Fail(error);
     if (window->videoDriver() == "offscreen")
@@ -112,6 +117,7 @@ int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
     ws.visible = false;
     ws.vsync = false;
     ws.videoDriver = "offscreen";
+    ws.gles = options_.gles;
     std::unique_ptr<Window> window = Window::Create(ws, error);
     if (!window) {
         ws.videoDriver.clear();
@@ -120,8 +126,11 @@ int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
         if (!window)
             return Fail(error + "; " + again);
     }
-    // Pictures are worth the multisampling even on a software rasteriser.
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, {.samples = 4});
+    // Pictures are worth full resolution and multisampling even on a software rasteriser.
+    GlRenderer::Settings rs;
+    rs.renderScale = options_.renderScale.value_or(1.f);
+    rs.samples = options_.samples.value_or(4);
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, rs);
     if (!renderer)
         return Fail(error);
     RenderSystem& render = scene_.System<RenderSystem>();

@@ -26,6 +26,11 @@ public:
         std::optional<double> seconds;
         // Runs before every frame (for example to let the simulated publisher answer).
         std::function<void()> beforeFrame;
+        // Drawing (see GlRenderer::Settings); unset values take the renderer's defaults in a
+        // window and full quality (scale 1, multisampling 4) in screenshots.
+        bool gles = false;
+        std::optional<float> renderScale;
+        std::optional<int> samples;
     };
 
     DesktopRunner(Scene& scene, Options options);

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     if (!options->screenshotPath.empty() || !options->headless) {
         hh::DesktopRunner::Options desktop;
         desktop.seconds = options->seconds;
+        desktop.gles = options->gles;
+        desktop.renderScale = options->renderScale;
+        desktop.samples = options->samples;
         // A picture at a game time repeats only when the publisher has answered each frame.
         if (!options->screenshotPath.empty())
             desktop.beforeFrame = [&app] { app.SettlePublisher(); };

@@ -7,11 +7,32 @@ namespace {
 
 TEST(CommandLine, ParsesEveryFlag) {
     std::string error;
-    auto cl = CommandLine::Parse(
-        {"--headless", "--bot",  "--levels",  "20",    "--seconds", "2.5",          "--seed",
-         "7",          "--save", "/tmp/s.db", "--ads", "closed",    "--screenshot", "a.png",
-         "--at",       "3",      "--events",  "-",     "--scene",   "x.json"},
-        error);
+    auto cl = CommandLine::Parse({"--headless",
+                                  "--bot",
+                                  "--levels",
+                                  "20",
+                                  "--seconds",
+                                  "2.5",
+                                  "--seed",
+                                  "7",
+                                  "--save",
+                                  "/tmp/s.db",
+                                  "--ads",
+                                  "closed",
+                                  "--screenshot",
+                                  "a.png",
+                                  "--at",
+                                  "3",
+                                  "--events",
+                                  "-",
+                                  "--scene",
+                                  "x.json",
+                                  "--gles",
+                                  "--render-scale",
+                                  "0.5",
+                                  "--msaa",
+                                  "2"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_TRUE(cl->bot);
@@ -24,6 +45,9 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_EQ(cl->screenshotAt, 3.0);
     EXPECT_EQ(cl->eventsPath, "-");
     EXPECT_EQ(cl->scenePath, "x.json");
+    EXPECT_TRUE(cl->gles);
+    EXPECT_EQ(cl->renderScale, 0.5f);
+    EXPECT_EQ(cl->samples, 2);
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
@@ -38,6 +62,10 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--ads", "maybe"}, "bad value for --ads: 'maybe'"},
         {{"--seed", "-4"}, "bad value for --seed: '-4'"},
         {{"--fly"}, "unknown argument: '--fly'"},
+        {{"--render-scale", "0.1"}, "bad value for --render-scale: '0.1'"},
+        {{"--render-scale", "1.5"}, "bad value for --render-scale: '1.5'"},
+        {{"--render-scale", "nan"}, "bad value for --render-scale: 'nan'"},
+        {{"--msaa", "3"}, "bad value for --msaa: '3'"},
     };
     for (const auto& c : cases) {
         std::string error;

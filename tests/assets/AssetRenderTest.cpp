@@ -35,7 +35,7 @@ protected:
         std::string error;
         window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
         ASSERT_NE(window_, nullptr) << error;
-        renderer_ = GlRenderer::Create(error).release();
+        renderer_ = GlRenderer::Create(error, {.samples = -1, .renderScale = 1.f}).release();
         ASSERT_NE(renderer_, nullptr) << error;
     }
     // Window and renderer live until the process ends (see GlRendererTest).

@@ -1,7 +1,8 @@
 #pragma once
-// Internal to the render module (includes GL): the renderer's own framebuffer. Frames are
-// drawn multisampled, then resolved into a plain colour buffer that is read back for
-// screenshots or copied to the window.
+// Internal to the render module (includes GL): one of the renderer's own framebuffers. With
+// multisampling it draws into multisampled buffers and resolves into a colour texture; without,
+// it draws into that texture directly. The texture is read back for screenshots, sampled by
+// the compose pass or copied to the window.
 
 #include <epoxy/gl.h>
 
@@ -13,24 +14,27 @@ class GlFramebuffer {
 public:
     ~GlFramebuffer();
 
-    // (Re)creates the buffers when the size or sample count changes. False with error set
-    // when the driver refuses the combination.
-    bool Ensure(int width, int height, int samples, std::string& error);
+    // (Re)creates the buffers when the size, sample count or depth need changes. False with
+    // error set when the driver refuses the combination.
+    bool Ensure(int width, int height, int samples, bool depthStencil, std::string& error);
     void BindForDrawing() const;
-    // Resolves the multisampled frame into the colour buffer.
+    // Resolves a multisampled frame into the colour texture (nothing to do without).
     void Resolve() const;
-    // Binds the resolved colour buffer for reading (glReadPixels, blits).
+    // Binds the resolved colour for reading (glReadPixels, blits).
     void BindResolvedForReading() const;
+    GLuint colorTexture() const { return colorTexture_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     void Release();
+    bool BuildMultisampled(std::string& error);
 
     int width_ = 0, height_ = 0, samples_ = -1;
+    bool depthStencil_ = false;
     GLuint drawFbo_ = 0, drawColor_ = 0, drawDepth_ = 0;
-    GLuint resolveFbo_ = 0, resolveColor_ = 0;
+    GLuint resolveFbo_ = 0, colorTexture_ = 0;
 };
 
 }  // namespace hh

@@ -20,9 +20,22 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+// The first lines of every shader: the language of the context, then the variant's defines.
+// Fragment shaders of OpenGL ES have no default float precision.
+std::string Preamble(GLenum stage, std::string_view defines) {
+    std::string text = epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+    if (!epoxy_is_desktop_gl())
+        text += stage == GL_FRAGMENT_SHADER ? "precision mediump float;\nprecision mediump int;\n"
+                                            : "precision highp float;\nprecision highp int;\n";
+    text += defines;
+    return text;
+}
+
+GLuint Compile(GLenum stage, std::string_view defines, const char* source, std::string& error) {
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string preamble = Preamble(stage, defines);
+    const char* parts[2] = {preamble.c_str(), source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -43,10 +56,10 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-                      std::string& error) {
+                      std::string& error, std::string_view defines) {
     std::string stageError;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, stageError);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, stageError) : 0;
+    GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexSource, stageError);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, stageError) : 0;
     if (!vs || !fs) {
         if (vs)
             glDeleteShader(vs);

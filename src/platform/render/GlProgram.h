@@ -1,6 +1,6 @@
 #pragma once
 // Internal to the render module (includes GL): a linked shader program with cached uniform
-// locations.
+// locations, built from one source for OpenGL 3.3 core and OpenGL ES 3.0.
 
 #include <epoxy/gl.h>
 
@@ -23,8 +23,10 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // Compiles and links; on failure returns false with the GL log in error, naming `name`.
+    // The sources have no version line: the one of the current context (GLSL 3.30 core or
+    // GLSL ES 3.00) goes first, then `defines` (lines of "#define NAME 1").
     bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-               std::string& error);
+               std::string& error, std::string_view defines = {});
     void Use() const { glUseProgram(program_); }
 
     GLint Location(const char* uniform);

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log/Debug.h"
+#include "platform/render/GlComposePass.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlScenePass.h"
@@ -17,52 +19,83 @@ namespace hh {
 namespace {
 
 constexpr long long kEvictAfterFrames = 300;
+constexpr float kMinRenderScale = 0.25f;
+
+std::string GlText(GLenum what) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(what));
+    return s ? s : "?";
+}
+
+bool VersionOffered(std::string& error) {
+    const int version = epoxy_gl_version();
+    const bool desktop = epoxy_is_desktop_gl();
+    if (version >= (desktop ? 33 : 30))
+        return true;
+    error = std::string(desktop ? "OpenGL 3.3" : "OpenGL ES 3.0") +
+            " or newer is needed, the context offers " + std::to_string(version / 10) + "." +
+            std::to_string(version % 10);
+    return false;
+}
+
+int ScaledSize(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+}
 
 }  // namespace
 
 struct GlRenderer::Impl {
     Settings settings;
-    GlFramebuffer target;
+    GlFramebuffer scene;   // the 3D picture at the render scale
+    GlFramebuffer output;  // the composed picture, unless drawn into the window
     GlMeshCache meshes;
     GlTextureCache textures;
-    GlScenePass scene;
+    GlScenePass scenePass;
+    GlComposePass compose;
     GlUiPass ui;
     long long frame = 0;
+    int width = 0, height = 0;  // of the last composed picture
     bool failed = false;
+
+    bool EnsureTargets(int w, int h, std::string& error) {
+        const float scale = settings.renderScale;
+        return scene.Ensure(ScaledSize(w, scale), ScaledSize(h, scale), settings.samples, true,
+                            error) &&
+               (settings.drawIntoWindow || output.Ensure(w, h, 0, false, error));
+    }
 };
 
 GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GlRenderer::~GlRenderer() = default;
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Settings settings) {
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 or newer is needed, the context offers " +
-                std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
+    if (!VersionOffered(error))
         return nullptr;
-    }
     auto impl = std::make_unique<Impl>();
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     impl->settings = settings;
     if (settings.samples < 0) {
-        const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        const std::string renderer = name ? name : "";
+        const std::string renderer = GlText(GL_RENDERER);
         const bool software = renderer.find("llvmpipe") != std::string::npos ||
                               renderer.find("softpipe") != std::string::npos;
         impl->settings.samples = software ? 0 : 4;
     }
     impl->settings.samples = std::clamp(impl->settings.samples, 0, static_cast<int>(maxSamples));
-    if (!impl->scene.Build(error) || !impl->ui.Build(error))
+    if (impl->settings.samples == 1)
+        impl->settings.samples = 0;
+    impl->settings.renderScale = std::isfinite(settings.renderScale)
+                                     ? std::clamp(settings.renderScale, kMinRenderScale, 1.f)
+                                     : 1.f;
+    if (!impl->scenePass.Build(error) || !impl->compose.Build(error) || !impl->ui.Build(error))
         return nullptr;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
 void GlRenderer::Render(const RenderFrame& frame) {
     Impl& s = *impl_;
+    const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
     std::string error;
-    if (!s.target.Ensure(std::max(frame.width, 1), std::max(frame.height, 1), s.settings.samples,
-                         error)) {
+    if (!s.EnsureTargets(w, h, error)) {
         if (!s.failed)
             Debug::LogError("GlRenderer: " + error + "; nothing is drawn");
         s.failed = true;
@@ -70,16 +103,25 @@ void GlRenderer::Render(const RenderFrame& frame) {
     }
     s.failed = false;
     ++s.frame;
-    s.target.BindForDrawing();
+    s.width = w;
+    s.height = h;
+
+    s.scene.BindForDrawing();
     const Color bg = frame.view.background;
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    s.scene.Draw(frame, s.meshes, s.textures, s.frame);
+    s.scenePass.Draw(frame, s.scene.width(), s.scene.height(), s.meshes, s.textures, s.frame);
+    s.scene.Resolve();
+
+    if (s.settings.drawIntoWindow)
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    else
+        s.output.BindForDrawing();
+    s.compose.Draw(s.scene.colorTexture(), w, h, frame.environment.vignette);
     s.ui.Draw(frame, s.textures, s.frame);
-    s.target.Resolve();
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (s.frame % 60 == 0) {
@@ -89,36 +131,41 @@ void GlRenderer::Render(const RenderFrame& frame) {
 }
 
 void GlRenderer::Present(int width, int height) {
-    const GlFramebuffer& t = impl_->target;
-    if (t.width() == 0)
+    const Impl& s = *impl_;
+    if (s.settings.drawIntoWindow || s.frame == 0)
         return;
-    t.BindResolvedForReading();
+    s.output.BindResolvedForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glClearColor(0.f, 0.f, 0.f, 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, t.width(), t.height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      (width == t.width() && height == t.height()) ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      (width == s.width && height == s.height) ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::shared_ptr<Texture> GlRenderer::ReadPixels() const {
-    const GlFramebuffer& t = impl_->target;
-    if (impl_->frame == 0 || t.width() == 0)
+    const Impl& s = *impl_;
+    if (s.frame == 0)
         return nullptr;
-    auto image = std::make_shared<Texture>("Screenshot", t.width(), t.height());
-    std::vector<uint8_t> rows(static_cast<size_t>(t.width()) * t.height() * 4);
-    t.BindResolvedForReading();
+    auto image = std::make_shared<Texture>("Screenshot", s.width, s.height);
+    std::vector<uint8_t> rows(static_cast<size_t>(s.width) * s.height * 4);
+    if (s.settings.drawIntoWindow) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+    } else {
+        s.output.BindResolvedForReading();
+    }
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // GL reads bottom row first; textures keep the top row first. The picture is opaque even
     // where blending left the framebuffer's alpha below one.
-    const size_t stride = static_cast<size_t>(t.width()) * 4;
+    const size_t stride = static_cast<size_t>(s.width) * 4;
     for (size_t i = 3; i < rows.size(); i += 4)
         rows[i] = 255;
-    for (int y = 0; y < t.height(); ++y)
-        image->WriteBlock(0, t.height() - 1 - y, t.width(), 1, rows.data() + y * stride);
+    for (int y = 0; y < s.height; ++y)
+        image->WriteBlock(0, s.height - 1 - y, s.width, 1, rows.data() + y * stride);
     return image;
 }
 
@@ -130,12 +177,12 @@ const UiGeometry& GlRenderer::uiGeometry() const {
     return impl_->ui.geometry();
 }
 
+const GlRenderer::Settings& GlRenderer::settings() const {
+    return impl_->settings;
+}
+
 std::string GlRenderer::description() const {
-    auto text = [](GLenum what) {
-        const auto* s = reinterpret_cast<const char*>(glGetString(what));
-        return std::string(s ? s : "?");
-    };
-    return text(GL_VERSION) + ", " + text(GL_RENDERER);
+    return GlText(GL_VERSION) + ", " + GlText(GL_RENDERER);
 }
 
 }  // namespace hh

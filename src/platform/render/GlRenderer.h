@@ -1,7 +1,10 @@
 #pragma once
-// GlRenderer: the OpenGL 3.3 core backend. It draws each frame into its own (multisampled)
-// framebuffer at the frame's size; Present copies that picture into the window, ReadPixels
-// reads it back (screenshots, tests). Needs a current GL context (Window makes one) from
+// GlRenderer: the OpenGL backend, for OpenGL 3.3 core and OpenGL ES 3.0 contexts alike. It
+// draws the 3D scene of each frame into its own (optionally multisampled) framebuffer at the
+// render scale, then composes it at the frame's size (scaled up, corners darkened) with the
+// UI drawn on top at full size. The composed picture goes into another framebuffer of its own,
+// which Present copies into the window and ReadPixels reads back, or, with drawIntoWindow,
+// straight into the window's framebuffer. Needs a current GL context (Window makes one) from
 // creation to destruction, on the thread that made it.
 
 #include <memory>
@@ -16,10 +19,19 @@ class UiGeometry;
 
 class GlRenderer : public RenderBackend {
 public:
+    // The defaults are the low tier that a cheap phone runs at full frame rate.
     struct Settings {
-        // Multisampling: 0 or 1 for none; -1 for 4 on graphics hardware and none on a
-        // software rasteriser, where it halves the frame rate.
-        int samples = -1;
+        // Multisampling of the 3D scene: 0 or 1 for none; -1 for 4 on graphics hardware and
+        // none on a software rasteriser, where it halves the frame rate.
+        int samples = 0;
+        // The 3D scene's pixels per screen pixel along each side (0.25 to 1); the UI is
+        // always drawn at the screen's own size.
+        float renderScale = 0.75f;
+        // Compose into the window's framebuffer (the one bound as 0) instead of an own one:
+        // saves the copy of every frame; Present then has nothing to do. The frame size must
+        // be the window's drawable size (Screen keeps it so). ReadPixels reads the window's
+        // back buffer, so call it before swapping.
+        bool drawIntoWindow = false;
     };
 
     // Null with error set when the context is too old or a shader does not build.
@@ -35,7 +47,10 @@ public:
     int framesRendered() const;
     // What the UI pass drew last (for tests).
     const UiGeometry& uiGeometry() const;
-    // "4.5 (Core Profile) Mesa 22.3.6, llvmpipe (LLVM 15.0.6, 256 bits)".
+    // The settings in use, after -1 samples were resolved and the scale clamped.
+    const Settings& settings() const;
+    // "4.5 (Core Profile) Mesa 22.3.6, llvmpipe (LLVM 15.0.6, 256 bits)" or
+    // "OpenGL ES 3.2 Mesa 22.3.6, llvmpipe (...)".
     std::string description() const;
 
 private:

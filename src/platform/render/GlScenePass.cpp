@@ -1,8 +1,12 @@
 #include "platform/render/GlScenePass.h"
 
-// Draw order: opaque items write depth and a per-renderer stencil id; outlines then draw the
-// pushed-out mesh wherever the stencil is not their own renderer's, so the border shows only
-// around the silhouette; blended items follow without writing depth.
+// Draw order: opaque items (nearest first, so hidden pixels fail the depth test before their
+// shading runs) write depth and a per-renderer stencil id; outlines then draw the pushed-out
+// mesh wherever the stencil is not their own renderer's, so the border shows only around the
+// silhouette; blended items follow without writing depth.
+//
+// Lighting: the brightest directional light and the sky-and-ground ambient light every lit
+// pixel; each item brings the few point lights the render system chose for it.
 
 #include <algorithm>
 #include <glm/mat3x3.hpp>
@@ -19,9 +23,10 @@
 namespace hh {
 namespace {
 
-constexpr int kMaxDirectional = 4;
-constexpr int kMaxPoint = 8;
 constexpr float kOutlineReferenceHeight = 960.f;
+constexpr float kFogStrength = 0.85f;
+constexpr int kLitBit = 1;
+constexpr int kEmissionMapBit = 2;
 
 glm::vec3 Rgb(Color c, float scale = 1.f) {
     return glm::vec3(c.r, c.g, c.b) * scale;
@@ -32,105 +37,101 @@ bool Opaque(const Material& m) {
     return m.renderQueue() < 3000;
 }
 
+int VariantOf(const Material& m) {
+    return (m.shader() == MaterialShader::Unlit ? 0 : kLitBit) |
+           (m.GetTexture("_EmissionMap") ? kEmissionMapBit : 0);
+}
+
+std::string Defines(int variant) {
+    std::string defines;
+    if (variant & kLitBit)
+        defines += "#define LIT 1\n";
+    if (variant & kEmissionMapBit)
+        defines += "#define EMISSION_MAP 1\n";
+    return defines;
+}
+
 }  // namespace
 
-GlScenePass::~GlScenePass() {
-    if (emptyVao_ != 0)
-        glDeleteVertexArrays(1, &emptyVao_);
-}
-
 bool GlScenePass::Build(std::string& error) {
-    glGenVertexArrays(1, &emptyVao_);
-    return surface_.Build("surface", GlShaders::kSurfaceVertex, GlShaders::kSurfaceFragment,
-                          error) &&
-           outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment,
-                          error) &&
-           vignette_.Build("vignette", GlShaders::kVignetteVertex, GlShaders::kVignetteFragment,
-                           error);
+    for (int v = 0; v < kVariants; ++v) {
+        if (!surface_[static_cast<size_t>(v)].Build("surface", GlShaders::kSurfaceVertex,
+                                                    GlShaders::kSurfaceFragment, error, Defines(v)))
+            return false;
+    }
+    return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment, error);
 }
 
-void GlScenePass::Draw(const RenderFrame& frame, GlMeshCache& meshes, GlTextureCache& textures,
-                       long long frameIndex) {
-    if (frame.view.hasCamera) {
-        viewProjection_ = frame.view.projection * frame.view.view;
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        surface_.Use();
-        SetFrameUniforms(frame);
-        surface_.Set("uMainTex", 0);
-        surface_.Set("uEmissionMap", 1);
+void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
+                       GlTextureCache& textures, long long frameIndex) {
+    if (!frame.view.hasCamera)
+        return;
+    viewProjection_ = frame.view.projection * frame.view.view;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    SetFrameUniforms(frame);
 
-        // Opaque, then outlines, then everything blended (the list is in that order).
-        size_t i = 0;
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-        for (; i < frame.items.size() && Opaque(*frame.items[i].material); ++i) {
-            const Material& m = *frame.items[i].material;
-            if (m.blend() == MaterialBlend::Opaque) {
-                glDisable(GL_BLEND);
-            } else {
-                glEnable(GL_BLEND);
-                SetBlend(m);
-            }
-            DrawItem(frame.items[i], meshes, textures, frameIndex);
+    // Opaque, then outlines, then everything blended (the list is in that order).
+    size_t i = 0;
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (; i < frame.items.size() && Opaque(*frame.items[i].material); ++i) {
+        const Material& m = *frame.items[i].material;
+        if (m.blend() == MaterialBlend::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            SetBlend(m);
         }
-        DrawOutlines(frame, meshes, frameIndex);
-        surface_.Use();
-        glDepthMask(GL_FALSE);
-        glStencilFunc(GL_ALWAYS, 0, 0xFF);
-        glStencilMask(0x00);
-        glEnable(GL_BLEND);
-        for (; i < frame.items.size(); ++i) {
-            SetBlend(*frame.items[i].material);
-            DrawItem(frame.items[i], meshes, textures, frameIndex);
-        }
-        glDepthMask(GL_TRUE);
-        glStencilMask(0xFF);
-        glDisable(GL_STENCIL_TEST);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
+        DrawItem(frame, frame.items[i], meshes, textures, frameIndex);
     }
-    DrawVignette(frame);
+    DrawOutlines(frame, width, height, meshes, frameIndex);
+    glDepthMask(GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilMask(0x00);
+    glEnable(GL_BLEND);
+    for (; i < frame.items.size(); ++i) {
+        SetBlend(*frame.items[i].material);
+        DrawItem(frame, frame.items[i], meshes, textures, frameIndex);
+    }
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
 }
 
 void GlScenePass::SetFrameUniforms(const RenderFrame& frame) {
     const RenderEnvironment& env = frame.environment;
-    surface_.Set("uViewProjection", viewProjection_);
-    surface_.Set("uCamera", frame.view.position);
-    surface_.Set("uSky", Rgb(env.skyAmbient, env.ambientIntensity));
-    surface_.Set("uGround", Rgb(env.groundAmbient, env.ambientIntensity));
-    surface_.Set("uFog", env.fog ? 1 : 0);
-    surface_.Set("uFogColor", Rgb(env.fogColor));
-    surface_.Set("uFogRange", glm::vec2(env.fogStart, std::max(env.fogEnd, env.fogStart + 0.01f)));
-
-    glm::vec3 dirs[kMaxDirectional], dirColors[kMaxDirectional];
-    glm::vec3 points[kMaxPoint], pointColors[kMaxPoint];
-    float ranges[kMaxPoint];
-    int nd = 0, np = 0;
+    const RenderLight* sun = nullptr;
     for (const RenderLight& l : frame.lights) {
-        if (l.type == LightType::Directional && nd < kMaxDirectional) {
-            dirs[nd] = l.direction;
-            dirColors[nd++] = Rgb(l.color, l.intensity);
-        } else if (l.type == LightType::Point && np < kMaxPoint) {
-            points[np] = l.position;
-            pointColors[np] = Rgb(l.color, l.intensity);
-            ranges[np++] = std::max(l.range, 1e-3f);
+        if (l.type == LightType::Directional) {
+            sun = &l;  // the list has the brightest first
+            break;
         }
     }
-    surface_.Set("uDirectionalCount", nd);
-    surface_.Set("uPointCount", np);
-    if (nd > 0) {
-        glUniform3fv(surface_.Location("uDirectional"), nd, &dirs[0].x);
-        glUniform3fv(surface_.Location("uDirectionalColor"), nd, &dirColors[0].x);
+    const float fogSpan = std::max(env.fogEnd - env.fogStart, 0.01f);
+    for (int v = 0; v < kVariants; ++v) {
+        GlProgram& p = surface_[static_cast<size_t>(v)];
+        p.Use();
+        p.Set("uViewProjection", viewProjection_);
+        p.Set("uCamera", frame.view.position);
+        p.Set("uFogColor", Rgb(env.fogColor));
+        p.Set("uFog", glm::vec3(env.fogStart, 1.f / fogSpan, env.fog ? kFogStrength : 0.f));
+        p.Set("uMainTex", 0);
+        p.Set("uEmissionMap", 1);
+        if ((v & kLitBit) == 0)
+            continue;
+        p.Set("uSky", Rgb(env.skyAmbient, env.ambientIntensity));
+        p.Set("uGround", Rgb(env.groundAmbient, env.ambientIntensity));
+        p.Set("uSunDirection", sun ? -sun->direction : glm::vec3(0.f, 1.f, 0.f));
+        p.Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0.f));
     }
-    if (np > 0) {
-        glUniform3fv(surface_.Location("uPoint"), np, &points[0].x);
-        glUniform3fv(surface_.Location("uPointColor"), np, &pointColors[0].x);
-        glUniform1fv(surface_.Location("uPointRange"), np, ranges);
-    }
+    current_ = -1;
 }
 
 void GlScenePass::SetBlend(const Material& m) {
@@ -140,8 +141,8 @@ void GlScenePass::SetBlend(const Material& m) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlScenePass::DrawItem(const RenderItem& item, GlMeshCache& meshes, GlTextureCache& textures,
-                           long long frameIndex) {
+void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlMeshCache& meshes,
+                           GlTextureCache& textures, long long frameIndex) {
     const Material& m = *item.material;
     const GlMeshCache::Entry& gpu = meshes.Get(*item.mesh, frameIndex);
     const auto range = gpu.ranges[static_cast<size_t>(item.subMesh)];
@@ -156,16 +157,40 @@ void GlScenePass::DrawItem(const RenderItem& item, GlMeshCache& meshes, GlTextur
         glEnable(GL_CULL_FACE);
     glStencilFunc(GL_ALWAYS, item.outlineGroup, 0xFF);
 
-    surface_.Set("uModel", item.model);
-    surface_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    const int variant = VariantOf(m);
+    GlProgram& p = surface_[static_cast<size_t>(variant)];
+    if (variant != current_) {
+        p.Use();
+        current_ = variant;
+    }
+    p.Set("uModel", item.model);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
     const Color c = m.color();
-    surface_.Set("uColor", glm::vec4(c.r, c.g, c.b, c.a));
-    surface_.Set("uEmission", Rgb(m.GetColor("_EmissionColor")));
-    surface_.Set("uUnlit", m.shader() == MaterialShader::Unlit ? 1 : 0);
-    surface_.Set("uMainScaleOffset", m.EffectiveScaleOffset("_MainTex"));
-    surface_.Set("uEmissionScaleOffset", m.EffectiveScaleOffset("_EmissionMap"));
+    p.Set("uColor", glm::vec4(c.r, c.g, c.b, c.a));
+    p.Set("uEmission", Rgb(m.GetColor("_EmissionColor")));
+    p.Set("uMainScaleOffset", m.EffectiveScaleOffset("_MainTex"));
+    p.Set("uEmissionScaleOffset", m.EffectiveScaleOffset("_EmissionMap"));
+    if (variant & kLitBit) {
+        glm::vec3 points[kMaxItemPointLights], colors[kMaxItemPointLights];
+        float inverseRange2[kMaxItemPointLights];
+        int n = 0;
+        for (; n < item.pointLightCount; ++n) {
+            const RenderLight& l = frame.lights[item.pointLights[static_cast<size_t>(n)]];
+            const float range = std::max(l.range, 1e-3f);
+            points[n] = l.position;
+            colors[n] = Rgb(l.color, l.intensity);
+            inverseRange2[n] = 1.f / (range * range);
+        }
+        p.Set("uPointCount", n);
+        if (n > 0) {
+            glUniform3fv(p.Location("uPoint"), n, &points[0].x);
+            glUniform3fv(p.Location("uPointColor"), n, &colors[0].x);
+            glUniform1fv(p.Location("uPointInverseRange2"), n, inverseRange2);
+        }
+    }
     textures.Bind(m.mainTexture().get(), 0, frameIndex);
-    textures.Bind(m.GetTexture("_EmissionMap").get(), 1, frameIndex);
+    if (variant & kEmissionMapBit)
+        textures.Bind(m.GetTexture("_EmissionMap").get(), 1, frameIndex);
 
     glBindVertexArray(gpu.vao);
     glDrawElements(
@@ -173,12 +198,13 @@ void GlScenePass::DrawItem(const RenderItem& item, GlMeshCache& meshes, GlTextur
         reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(uint32_t)));
 }
 
-void GlScenePass::DrawOutlines(const RenderFrame& frame, GlMeshCache& meshes,
+void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                                long long frameIndex) {
     outline_.Use();
+    current_ = -1;
     outline_.Set("uViewProjection", viewProjection_);
-    outline_.Set("uViewport", glm::vec2(float(frame.width), float(frame.height)));
-    const float scale = static_cast<float>(frame.height) / kOutlineReferenceHeight;
+    outline_.Set("uViewport", glm::vec2(float(width), float(height)));
+    const float scale = static_cast<float>(height) / kOutlineReferenceHeight;
     glStencilMask(0x00);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -203,20 +229,6 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, GlMeshCache& meshes,
             GL_TRIANGLES, static_cast<GLsizei>(range.second), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(uint32_t)));
     }
-    glDisable(GL_BLEND);
-}
-
-void GlScenePass::DrawVignette(const RenderFrame& frame) {
-    if (frame.environment.vignette <= 0.f)
-        return;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    vignette_.Use();
-    vignette_.Set("uStrength", frame.environment.vignette);
-    vignette_.Set("uAspect", float(frame.width) / float(std::max(frame.height, 1)));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_BLEND);
 }
 

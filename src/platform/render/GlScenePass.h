@@ -1,7 +1,8 @@
 #pragma once
 // Internal to the render module (includes GL): draws a frame's meshes (opaque, outlines,
-// then blended) and the corner darkening into the bound framebuffer.
+// then blended) into the bound framebuffer of the given size.
 
+#include <array>
 #include <string>
 
 #include "platform/render/GlProgram.h"
@@ -16,23 +17,24 @@ struct RenderItem;
 
 class GlScenePass {
 public:
-    ~GlScenePass();
     bool Build(std::string& error);
-    void Draw(const RenderFrame& frame, GlMeshCache& meshes, GlTextureCache& textures,
-              long long frameIndex);
+    void Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
+              GlTextureCache& textures, long long frameIndex);
 
 private:
+    // Surface programs by variant: bit 0 lit, bit 1 emission map.
+    static constexpr int kVariants = 4;
+
     void SetFrameUniforms(const RenderFrame& frame);
-    void DrawItem(const RenderItem& item, GlMeshCache& meshes, GlTextureCache& textures,
-                  long long frameIndex);
-    void DrawOutlines(const RenderFrame& frame, GlMeshCache& meshes, long long frameIndex);
-    void DrawVignette(const RenderFrame& frame);
+    void DrawItem(const RenderFrame& frame, const RenderItem& item, GlMeshCache& meshes,
+                  GlTextureCache& textures, long long frameIndex);
+    void DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
+                      long long frameIndex);
     static void SetBlend(const Material& material);
 
-    GlProgram surface_;
+    std::array<GlProgram, kVariants> surface_;
     GlProgram outline_;
-    GlProgram vignette_;
-    GLuint emptyVao_ = 0;
+    int current_ = -1;  // the surface variant in use, -1 after another program
     glm::mat4 viewProjection_{1.f};
 };
 

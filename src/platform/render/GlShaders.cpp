@@ -1,8 +1,12 @@
 #include "platform/render/GlShaders.h"
 
+// Every source here builds for both OpenGL 3.3 core and OpenGL ES 3.0: GlProgram puts the
+// version line, the precision lines and the variant's defines in front. Keep to what both
+// languages share (no default precision of their own, no desktop-only built-ins).
+
 namespace hh {
 
-const char* const GlShaders::kSurfaceVertex = R"(#version 330 core
+const char* const GlShaders::kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,7 +16,7 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainScaleOffset;
 uniform vec4 uEmissionScaleOffset;
-out vec3 vWorld;
+out highp vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec2 vEmissionUv;
@@ -31,8 +35,12 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kSurfaceFragment = R"(#version 330 core
-in vec3 vWorld;
+// Variants: LIT (sun, sky-and-ground ambient, the object's point lights) or unlit;
+// EMISSION_MAP when the material has an emission texture. The lit look: diffuse that wraps
+// past the terminator (soft, toy-like shading without black sides), a small highlight and
+// rim, colours above 0.8 rolling off toward 1 instead of clipping, distance fog.
+const char* const GlShaders::kSurfaceFragment = R"(
+in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vEmissionUv;
@@ -41,67 +49,71 @@ uniform sampler2D uMainTex;
 uniform sampler2D uEmissionMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uUnlit;
-uniform vec3 uCamera;
+uniform highp vec3 uCamera;
+uniform vec3 uFogColor;
+// x: start, y: 1 / (end - start), z: strength (0 without fog).
+uniform highp vec3 uFog;
+#ifdef LIT
 uniform vec3 uSky;
 uniform vec3 uGround;
-uniform int uDirectionalCount;
-uniform vec3 uDirectional[4];
-uniform vec3 uDirectionalColor[4];
+uniform vec3 uSunDirection;  // toward the sun
+uniform vec3 uSunColor;
 uniform int uPointCount;
-uniform vec3 uPoint[8];
-uniform vec3 uPointColor[8];
-uniform float uPointRange[8];
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+uniform highp vec3 uPoint[2];
+uniform vec3 uPointColor[2];
+uniform highp float uPointInverseRange2[2];
+#endif
 out vec4 outColor;
 
-// Diffuse that wraps past the terminator: soft, toy-like shading without black sides.
-float Wrapped(float nDotL) { return max((nDotL + 0.35) / 1.35, 0.0); }
+#ifdef LIT
+float Wrapped(float nDotL) { return max(nDotL * 0.7407 + 0.2593, 0.0); }
 
-// Colours up to 0.8 stay as they are; brighter ones roll off toward 1 instead of clipping,
-// so sunlit light surfaces keep their tint.
 vec3 SoftClip(vec3 c) {
     vec3 over = max(c - 0.8, 0.0);
-    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+    return min(c, 0.8) + 0.2 * (1.0 - exp2(over * -7.2134752));
 }
+
+float Pow40(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    return x16 * x16 * x8;
+}
+#endif
 
 void main() {
     vec4 base = texture(uMainTex, vUv) * uColor * vColor;
     vec3 color = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 v = normalize(uCamera - vWorld);
-        vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
-        vec3 highlight = vec3(0.0);
-        for (int i = 0; i < uDirectionalCount; ++i) {
-            vec3 l = -uDirectional[i];
-            float nDotL = dot(n, l);
-            light += uDirectionalColor[i] * Wrapped(nDotL);
-            vec3 h = normalize(l + v);
-            highlight += uDirectionalColor[i] * pow(max(dot(n, h), 0.0), 40.0) * 0.18 * step(0.0, nDotL);
-        }
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 d = uPoint[i] - vWorld;
-            float dist = length(d);
-            float fade = clamp(1.0 - (dist * dist) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
-            light += uPointColor[i] * Wrapped(dot(n, d / max(dist, 1e-4))) * fade * fade;
-        }
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-        color = SoftClip(base.rgb * light + highlight + rim * uSky * base.rgb);
+    highp vec3 toCamera = uCamera - vWorld;
+    highp float distance = length(toCamera);
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 v = toCamera / max(distance, 1e-4);
+    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float nDotL = dot(n, uSunDirection);
+    light += uSunColor * Wrapped(nDotL);
+    vec3 h = normalize(uSunDirection + v);
+    vec3 highlight = uSunColor * (Pow40(max(dot(n, h), 0.0)) * 0.18 * step(0.0, nDotL));
+    for (int i = 0; i < uPointCount; ++i) {
+        highp vec3 d = uPoint[i] - vWorld;
+        highp float d2 = dot(d, d);
+        float fade = clamp(1.0 - d2 * uPointInverseRange2[i], 0.0, 1.0);
+        light += uPointColor[i] * (Wrapped(dot(n, d * inversesqrt(max(d2, 1e-8)))) * fade * fade);
     }
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * 0.22;
+    color = SoftClip(base.rgb * (light + rim * uSky) + highlight);
+#endif
+#ifdef EMISSION_MAP
     color += uEmission * texture(uEmissionMap, vEmissionUv).rgb;
-    if (uFog != 0) {
-        float f = clamp((length(uCamera - vWorld) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f * 0.85);
-    }
-    outColor = vec4(color, base.a);
+#else
+    color += uEmission;
+#endif
+    float f = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    outColor = vec4(mix(color, uFogColor, f), base.a);
 }
 )";
 
-const char* const GlShaders::kOutlineVertex = R"(#version 330 core
+const char* const GlShaders::kOutlineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in vec3 aSmoothNormal;
 uniform mat4 uModel;
@@ -121,35 +133,40 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kOutlineFragment = R"(#version 330 core
+const char* const GlShaders::kOutlineFragment = R"(
 uniform vec4 uOutlineColor;
 out vec4 outColor;
 void main() { outColor = uOutlineColor; }
 )";
 
-const char* const GlShaders::kVignetteVertex = R"(#version 330 core
+const char* const GlShaders::kComposeVertex = R"(
 out vec2 vPos;
+out vec2 vUv;
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     vPos = p;
+    vUv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
-const char* const GlShaders::kVignetteFragment = R"(#version 330 core
+// The drawn scene scaled onto the screen, with its corners gently darkened.
+const char* const GlShaders::kComposeFragment = R"(
 in vec2 vPos;
+in vec2 vUv;
+uniform sampler2D uScene;
 uniform float uStrength;
-uniform float uAspect;
+uniform vec2 uAspectScale;
 out vec4 outColor;
 void main() {
-    vec2 p = vPos * vec2(min(uAspect, 1.0), min(1.0 / uAspect, 1.0));
-    float d = length(p);
-    outColor = vec4(0.0, 0.0, 0.0, uStrength * smoothstep(0.55, 1.35, d));
+    vec2 p = vPos * uAspectScale;
+    float darken = uStrength * smoothstep(0.55, 1.35, length(p));
+    outColor = vec4(texture(uScene, vUv).rgb * (1.0 - darken), 1.0);
 }
 )";
 
-const char* const GlShaders::kUiVertex = R"(#version 330 core
+const char* const GlShaders::kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -166,7 +183,7 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kUiFragment = R"(#version 330 core
+const char* const GlShaders::kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;

@@ -1,8 +1,8 @@
 #pragma once
 // Light: a directional light (parallel rays along the object's +Z) or a point light (from the
 // object's position, fading to nothing at `range` world units). Colour times intensity is
-// what reaches a surface facing the light. The renderer uses up to 4 directional and 8 point
-// lights, brightest first.
+// what reaches a surface facing the light. The renderer lights every pixel with the brightest
+// directional light, and each object with the two point lights that reach it most.
 
 #include "platform/data/Reflect.h"
 #include "platform/math/Color.h"

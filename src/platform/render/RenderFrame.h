@@ -2,6 +2,8 @@
 // RenderFrame: what one frame draws, collected by the RenderSystem as plain data and handed to
 // a RenderBackend. Pointers are valid only during RenderBackend::Render.
 
+#include <array>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -14,6 +16,9 @@ namespace hh {
 
 class Material;
 class Mesh;
+
+// Point lights that shade one item: the strongest of those whose range reaches it.
+constexpr int kMaxItemPointLights = 2;
 
 // The camera's matrices (OpenGL conventions, see Camera.h). Without a camera only the
 // background and the UI are drawn.
@@ -34,6 +39,9 @@ struct RenderItem {
     // outline is drawn around the renderer's whole silhouette (1..255).
     int outlineGroup = 0;
     float viewDistance = 0.f;  // from the camera to the centre of the world bounds
+    // Indices into RenderFrame::lights.
+    std::array<uint16_t, kMaxItemPointLights> pointLights{};
+    int pointLightCount = 0;
 };
 
 struct RenderLight {
@@ -61,7 +69,7 @@ struct RenderEnvironment {
 struct RenderFrame {
     int width = 0, height = 0;  // pixels, from Screen
     RenderView view;
-    // Opaque items first (by render queue, then material), then the others by queue and
+    // Opaque items first (by render queue, then nearest first), then the others by queue and
     // back to front.
     std::vector<RenderItem> items;
     std::vector<RenderLight> lights;  // directional first, then point lights, brightest first

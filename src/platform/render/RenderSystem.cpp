@@ -1,10 +1,12 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraSystem.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -25,14 +27,24 @@ bool DrawsBefore(const RenderItem& a, const RenderItem& b) {
         return opaqueA;
     if (qa != qb)
         return qa < qb;
-    if (opaqueA)  // fewer state changes; depth testing sorts the pixels out
-        return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+    // Opaque nearest first: pixels hidden behind them fail the depth test before shading.
+    if (opaqueA)
+        return a.viewDistance < b.viewDistance;
     return a.viewDistance > b.viewDistance;
 }
 
 float Brightness(const Light& l) {
     const Color c = l.color();
     return (c.r + c.g + c.b) * l.intensity();
+}
+
+// How much of a point light reaches the nearest point of the box (0 when out of range).
+float Reach(const RenderLight& l, const Bounds& box) {
+    const glm::vec3 nearest = glm::clamp(l.position, box.min(), box.max());
+    const glm::vec3 d = nearest - l.position;
+    const float range2 = l.range * l.range;
+    const float fade = 1.f - glm::dot(d, d) / std::max(range2, 1e-6f);
+    return fade <= 0.f ? 0.f : fade * fade * (l.color.r + l.color.g + l.color.b) * l.intensity;
 }
 
 }  // namespace
@@ -51,8 +63,8 @@ void RenderSystem::Collect(Scene& scene, RenderFrame& out) {
     out.environment = environment_;
     CollectView(scene, out);
     if (out.view.hasCamera) {
-        CollectItems(out);
         CollectLights(out);
+        CollectItems(out);
     }
     if (uiBuilder_)
         uiBuilder_(scene, out.ui);
@@ -86,8 +98,10 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         const int group = outlined ? nextGroup : 0;
         if (outlined)
             nextGroup = nextGroup % 255 + 1;
-        const float distance =
-            glm::length(mesh->bounds().Transformed(model).center - out.view.position);
+        const Bounds world = mesh->bounds().Transformed(model);
+        const float distance = glm::length(world.center - out.view.position);
+        RenderItem lit;
+        ChoosePointLights(out, world, lit);
         // One item per sub-mesh; extra materials draw the last sub-mesh again, missing ones
         // reuse the last material.
         const int count = std::max(drawCount, mesh->subMeshCount());
@@ -96,7 +110,7 @@ void RenderSystem::CollectItems(RenderFrame& out) {
                 materials[static_cast<size_t>(std::min(i, drawCount - 1))].get();
             if (!material)
                 continue;
-            RenderItem item;
+            RenderItem item = lit;
             item.mesh = mesh;
             item.material = material;
             item.model = model;
@@ -107,6 +121,32 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         }
     }
     std::stable_sort(out.items.begin(), out.items.end(), DrawsBefore);
+}
+
+void RenderSystem::ChoosePointLights(const RenderFrame& frame, const Bounds& world,
+                                     RenderItem& item) {
+    float best[kMaxItemPointLights] = {};
+    int& n = item.pointLightCount;
+    n = 0;
+    for (size_t i = firstPointLight_; i < frame.lights.size(); ++i) {
+        const float reach = Reach(frame.lights[i], world);
+        if (reach <= 0.f)
+            continue;
+        // Insert by reach, strongest first, dropping the weakest when full.
+        int at = n < kMaxItemPointLights ? n++ : kMaxItemPointLights;
+        while (at > 0 && best[at - 1] < reach) {
+            if (at < kMaxItemPointLights) {
+                best[at] = best[at - 1];
+                item.pointLights[static_cast<size_t>(at)] =
+                    item.pointLights[static_cast<size_t>(at - 1)];
+            }
+            --at;
+        }
+        if (at < kMaxItemPointLights) {
+            best[at] = reach;
+            item.pointLights[static_cast<size_t>(at)] = static_cast<uint16_t>(i);
+        }
+    }
 }
 
 void RenderSystem::CollectLights(RenderFrame& out) {
@@ -131,6 +171,10 @@ void RenderSystem::CollectLights(RenderFrame& out) {
         l.range = light->range();
         out.lights.push_back(l);
     }
+    firstPointLight_ = static_cast<size_t>(
+        std::find_if(out.lights.begin(), out.lights.end(),
+                     [](const RenderLight& l) { return l.type == LightType::Point; }) -
+        out.lights.begin());
 }
 
 void RenderSystem::Add(Renderer& renderer) {

@@ -14,6 +14,7 @@
 
 namespace hh {
 
+struct Bounds;
 class Light;
 class Renderer;
 class RenderBackend;
@@ -48,6 +49,8 @@ private:
     void CollectView(Scene& scene, RenderFrame& out) const;
     void CollectItems(RenderFrame& out);
     void CollectLights(RenderFrame& out);
+    // Up to kMaxItemPointLights of the frame's point lights that reach the box, strongest first.
+    void ChoosePointLights(const RenderFrame& frame, const Bounds& world, RenderItem& item);
 
     RenderBackend* backend_ = nullptr;
     UiBuilder uiBuilder_;
@@ -56,6 +59,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<const Light*> lightScratch_;
+    size_t firstPointLight_ = 0;  // in the frame's lights
 };
 
 }  // namespace hh

@@ -1,5 +1,6 @@
 #pragma once
-// Window: the SDL window with its OpenGL 3.3 core context, made current on creation. Keeps
+// Window: the SDL window with its OpenGL 3.3 core (or OpenGL ES 3.0) context, made current on
+// creation. Keeps
 // Screen's size (drawable pixels, so high-DPI screens get their full resolution) and dpi up
 // to date. With no display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER set) it uses
 // SDL's offscreen driver, which still gives a GL context (Mesa through EGL).
@@ -24,6 +25,9 @@ struct WindowSettings {
     // SDL video driver to prefer ("offscreen" needs no display); empty: SDL's choice, or
     // "offscreen" when there is no display. The SDL_VIDEODRIVER variable still wins.
     std::string videoDriver;
+    // An OpenGL ES 3.0 context (what phones offer) instead of OpenGL 3.3 core; on Linux it
+    // comes through EGL, which Mesa offers offscreen too.
+    bool gles = false;
 };
 
 class Window {

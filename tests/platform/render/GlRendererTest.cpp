@@ -38,7 +38,8 @@ protected:
         std::string error;
         window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
         ASSERT_NE(window_, nullptr) << error;
-        renderer_ = GlRenderer::Create(error, {.samples = 4}).release();  // as screenshots
+        // As screenshots: full resolution, multisampled.
+        renderer_ = GlRenderer::Create(error, {.samples = 4, .renderScale = 1.f}).release();
         ASSERT_NE(renderer_, nullptr) << error;
     }
     // The window and renderer live until the process ends: closing SDL unloads the GL driver,
@@ -142,6 +143,46 @@ TEST_F(GlRendererTest, LitSceneWithOutlineAndTextFillsTheWindowSizedPicture) {
         for (int x = 20; x < 520; ++x)
             bright += image->GetPixel(x, y).r > 0.9f ? 1 : 0;
     EXPECT_GT(bright, 500) << "the title is drawn";
+}
+
+TEST_F(GlRendererTest, LowTierDrawsTheSceneSmallerButThePictureAndTextAtFullSize) {
+    BuildRoom();
+    auto title = [](Scene&, UiDrawList& ui) {
+        UiText text;
+        text.rect = {20, 880, 500, 60};
+        text.text = "Haunt & Hide 300";
+        text.fontSize = 40.f;
+        text.align = UiTextAlign::MiddleCenter;
+        text.color = {1.f, 0.f, 1.f, 1.f};
+        ui.items.push_back(text);
+    };
+    scene_.System<RenderSystem>().SetUiBuilder(title);
+    auto full = Draw();
+    std::string error;
+    // Lives until the process ends, as the shared renderer does.
+    static GlRenderer* low =
+        GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f}).release();
+    ASSERT_TRUE(low) << error;
+    EXPECT_EQ(low->settings().renderScale, 0.5f);
+    scene_.System<RenderSystem>().SetBackend(low);
+    scene_.Frame(1.0 / 60.0);
+    auto small = low->ReadPixels();
+    ASSERT_TRUE(full && small);
+    EXPECT_EQ(small->width(), 540);
+    EXPECT_EQ(small->height(), 960);
+    // The same picture: the outline and the lit objects in the same places, within the blur
+    // of the upscale.
+    const Color outline{1.f, 0.85f, 0.f};
+    const int fullOutline = Count(*full, outline, 0.08f),
+              lowOutline = Count(*small, outline, 0.08f);
+    EXPECT_GT(lowOutline, fullOutline / 2);
+    EXPECT_LT(lowOutline, fullOutline * 2);
+    // The text is drawn at full size over the scaled scene: as many crisp magenta pixels.
+    const Color magenta{1.f, 0.f, 1.f};
+    const int fullText = Count(*full, magenta, 0.1f), lowText = Count(*small, magenta, 0.1f);
+    EXPECT_GT(fullText, 500);
+    EXPECT_NEAR(lowText, fullText, fullText / 20);
+    scene_.System<RenderSystem>().SetBackend(renderer_);
 }
 
 TEST_F(GlRendererTest, OutlineDisappearsWithThePlainMaterial) {

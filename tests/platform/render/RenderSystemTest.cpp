@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/camera/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -68,16 +71,63 @@ TEST_F(RenderSystemTest, DrawsOnlyEnabledRenderersOnActiveObjects) {
     EXPECT_EQ(Frame().items.size(), 1u);
 }
 
-TEST_F(RenderSystemTest, OpaqueFirstThenTransparentFromFarToNear) {
+TEST_F(RenderSystemTest, OpaqueFirstNearToFarThenTransparentFromFarToNear) {
     auto glass = Make("Glass", MaterialBlend::Transparent);
+    auto wood = Make("Wood");
     Add("Near glass", {0, 0, 3}, {glass});
     Add("Far glass", {0, 0, 30}, {glass});
-    Add("Wall", {0, 0, 10}, {Make("Wall")});
+    Add("Far wall", {0, 0, 20}, {Make("Wall")});
+    Add("Far crate", {0, 0, 25}, {wood});
+    Add("Near crate", {0, 0, 4}, {wood});
 
     const auto& items = Frame().items;
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].material->name(), "Wall");
-    EXPECT_GT(items[1].viewDistance, items[2].viewDistance);
+    ASSERT_EQ(items.size(), 5u);
+    // Nearest opaque first whatever the material, so hidden pixels are never shaded.
+    EXPECT_FLOAT_EQ(items[0].viewDistance, 4.f);
+    EXPECT_FLOAT_EQ(items[1].viewDistance, 20.f);
+    EXPECT_FLOAT_EQ(items[2].viewDistance, 25.f);
+    EXPECT_EQ(items[3].material, glass.get());
+    EXPECT_GT(items[3].viewDistance, items[4].viewDistance);
+}
+
+TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
+    auto addPoint = [&](glm::vec3 at, float intensity, float range) {
+        auto& go = scene_.CreateObject("Lamp");
+        go.transform().SetPosition(at);
+        auto& l = go.AddComponent<Light>();
+        l.SetType(LightType::Point);
+        l.SetIntensity(intensity);
+        l.SetRange(range);
+    };
+    scene_.CreateObject("Sun").AddComponent<Light>();
+    addPoint({0, 0, 12}, 1.f, 4.f);   // reaches the near box at its edge
+    addPoint({0, 2, 10}, 0.5f, 6.f);  // right above it
+    addPoint({0, 0, 9}, 3.f, 5.f);    // the brightest, close by
+    addPoint({0, 0, 60}, 5.f, 8.f);   // reaches only the far box
+    Add("Near box", {0, 0, 10}, {Make("Wood")});
+    Add("Far box", {0, 0, 55}, {Make("Wood")});
+    Add("Lonely box", {40, 0, 10}, {Make("Wood")});
+
+    const RenderFrame& frame = Frame();
+    ASSERT_EQ(frame.lights.size(), 5u);
+    auto lightsOf = [&](float distance) {
+        for (const RenderItem& item : frame.items) {
+            if (std::abs(item.viewDistance - distance) < 0.5f) {
+                std::vector<float> intensities;
+                for (int i = 0; i < item.pointLightCount; ++i) {
+                    const RenderLight& l = frame.lights[item.pointLights[static_cast<size_t>(i)]];
+                    EXPECT_EQ(l.type, LightType::Point);
+                    intensities.push_back(l.intensity);
+                }
+                return intensities;
+            }
+        }
+        ADD_FAILURE() << "no item at " << distance;
+        return std::vector<float>{};
+    };
+    EXPECT_EQ(lightsOf(10.f), (std::vector<float>{3.f, 1.f}));  // at most two, strongest first
+    EXPECT_EQ(lightsOf(55.f), (std::vector<float>{5.f}));
+    EXPECT_TRUE(lightsOf(std::sqrt(40.f * 40.f + 10.f * 10.f)).empty());
 }
 
 TEST_F(RenderSystemTest, MaterialsMapOntoSubMeshesAndOutlinesGroupByRenderer) {
