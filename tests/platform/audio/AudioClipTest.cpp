@@ -12,7 +12,8 @@
 namespace hh {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "assets";
+// Tests run in the source folder; __FILE__ is relative to the build folder under ccache.
+const std::filesystem::path kFixtures = "tests/platform/audio/assets";
 
 void Put32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)

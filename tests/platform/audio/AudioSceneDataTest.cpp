@@ -14,7 +14,7 @@ namespace hh {
 namespace {
 
 TEST(AudioSceneDataTest, SourcesLoadTheirClipAndPlayOnAwake) {
-    Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "assets");
+    Resources::SetRoot("tests/platform/audio/assets");  // tests run in the source folder
     NullAudioBackend& record = Audio::UseNullBackend();
     Scene scene;
     LoadResult r = SceneLoader(scene).LoadSceneText(R"({"objects": [
