@@ -19,6 +19,7 @@ void CoreFixture::SetUp() {
 }
 
 void CoreFixture::TearDown() {
+    log.Check();
     scenePtr.reset();
     Varno::VRNNativeInterface::SetInstance(nullptr);
     Varno::VRNSDKCallback::ClearAll();

@@ -21,7 +21,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/log/EventLog.h"
-#include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/random/Random.h"
@@ -36,6 +35,7 @@
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -53,7 +53,10 @@ public:
     }
 
 protected:
+    // A stand-in: it records that the round started and runs none of the round itself.
     void OnEnable() override { calls->push_back("round starts"); }
+    void Update() override {}
+    void FixedUpdate() override {}
 };
 
 class FakeRace : public GameModeRace {
@@ -66,6 +69,13 @@ public:
     void OnWaitReplay() override { calls->push_back("OnWaitReplay"); }
     void OnSettlementStage() override { calls->push_back("OnSettlementStage"); }
     void RaceGameHide() override { calls->push_back("RaceGameHide"); }
+
+protected:
+    // A stand-in: none of the race itself runs.
+    void Start() override {}
+    void OnEnable() override {}
+    void Update() override {}
+    void FixedUpdate() override {}
 };
 
 class FakeSeekPanel : public SeekPanel {
@@ -82,6 +92,12 @@ public:
     void ShowFindImg(bool found) override {
         calls->push_back(std::string("ShowFindImg ") + (found ? "true" : "false"));
     }
+
+protected:
+    // A stand-in: the panel's own children are not built.
+    void Awake() override {}
+    void OnEnable() override {}
+    void Update() override {}
 };
 
 class FakeSettlement : public SettlementPanel {
@@ -113,7 +129,7 @@ public:
 
 struct CoreFixture : testing::Test {
     Calls calls;
-    LogCapture log;
+    StrictLog log;
     std::unique_ptr<Scene> scenePtr;
     Scene* scene = nullptr;
     GameManager* gm = nullptr;

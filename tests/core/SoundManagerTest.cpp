@@ -54,6 +54,7 @@ TEST_F(SoundManagerTest, MutedAtStartShowsTheOffButtonAndPlaysNothing) {
 
 TEST_F(SoundManagerTest, MissingClipPlaysNothingAndTheGameGoesOn) {
     Build();
+    log.Expect("'Sound/no such sound'");
     sound->PlayAudioByName("no such sound");
     EXPECT_TRUE(Audible(audio, sound->audioSource).empty());
 }

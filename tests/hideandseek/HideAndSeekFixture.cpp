@@ -89,9 +89,7 @@ void HideAndSeekFixture::SetUp() {
 }
 
 void HideAndSeekFixture::TearDown() {
-    // The engine logs what a callback throws: a clean run logs no problems.
-    for (const LogEntry& e : log.Entries())
-        EXPECT_EQ(e.level, LogLevel::Info) << e.message;
+    log.Check();
     scenePtr.reset();
     Resources::SetRoot({});
     PlayerPrefs::SetStore(nullptr);

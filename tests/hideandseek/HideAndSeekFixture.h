@@ -15,10 +15,10 @@
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideObject.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/log/LogCapture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "support/ScratchDir.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -53,7 +53,7 @@ protected:
     int MusicPlays(const std::string& clip) const;
     int Stops() const;
 
-    LogCapture log;
+    StrictLog log;
     ScratchDir assets;
     NullAudioBackend* audio = nullptr;
     std::unique_ptr<Scene> scenePtr;

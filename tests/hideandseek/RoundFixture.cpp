@@ -118,9 +118,7 @@ void RoundFixture::SetUp() {
 }
 
 void RoundFixture::TearDown() {
-    // The engine logs what a callback throws: a clean round logs no problems.
-    for (const LogEntry& e : log.Entries())
-        EXPECT_EQ(e.level, LogLevel::Info) << e.message;
+    log.Check();
     Input::ReleaseAll();
     scenePtr.reset();
     Varno::VRNNativeInterface::SetInstance(nullptr);

@@ -28,11 +28,11 @@
 #include "meta/SettlementPanel.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/log/LogCapture.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/Scene.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "support/ScratchDir.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -135,7 +135,7 @@ protected:
     static constexpr glm::vec2 kStickTouch{270.f, 200.f};
 
     RoomOptions options;
-    LogCapture log;
+    StrictLog log;
     ScratchDir assets;
     PhysicsSettings savedPhysics;
     NullAudioBackend* audio = nullptr;

@@ -35,8 +35,7 @@ ResultPanelFixture::~ResultPanelFixture() {
 }
 
 void ResultPanelFixture::TearDown() {
-    for (const LogEntry& e : log.Entries())
-        EXPECT_NE(e.level, LogLevel::Error) << e.message;
+    log.Check();
 }
 
 GameObject& ResultPanelFixture::Obj(const std::string& name, GameObject* parent) {

@@ -15,11 +15,11 @@
 #include "meta/SeekSettlementPanel.h"
 #include "meta/SettlementPanel.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/log/LogCapture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Text.h"
 #include "sdk/VarnoSDKManager.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -43,7 +43,7 @@ protected:
 
     explicit ResultPanelFixture(bool threaded = false);
     ~ResultPanelFixture() override;
-    // Nothing the engine caught and logged as an error on the way.
+    // No warning or error on the way that the test did not expect.
     void TearDown() override;
 
     // Builds the scene and runs its first frame, which starts the SDK. raceWinStrip: the
@@ -68,7 +68,7 @@ protected:
     std::vector<std::string> Music() const;
     NativeFrame LastNativeFrame() const;
 
-    LogCapture log;
+    StrictLog log;
     std::unique_ptr<Scene> scenePtr;
     Scene* scene = nullptr;
     NullAudioBackend* audio = nullptr;

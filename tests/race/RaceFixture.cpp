@@ -202,9 +202,7 @@ void RaceFixture::SetUp() {
 
 void RaceFixture::TearDown() {
     Input::ReleaseAll();
-    // The engine logs what a callback throws: a clean run logs no problems.
-    for (const LogEntry& e : log.Entries())
-        EXPECT_EQ(e.level, LogLevel::Info) << e.message;
+    log.Check();
     scenePtr.reset();
     Varno::VRNNativeInterface::SetInstance(nullptr);
     Varno::VRNSDKCallback::ClearAll();

@@ -19,7 +19,6 @@
 #include "hideandseek/HideGameJoystick.h"
 #include "meta/SettlementPanel.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/log/LogCapture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "race/GameModeRace.h"
@@ -28,6 +27,7 @@
 #include "race/RaceNpc.h"
 #include "race/RacePlayer.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -85,7 +85,7 @@ protected:
     // A line of the run's event log (stages, ads, analytics) contains text.
     bool Logged(const std::string& text) const;
 
-    LogCapture log;
+    StrictLog log;
     NullAudioBackend* audio = nullptr;
     Varno::VRNNativeInterfaceSimulated* publisher = nullptr;
     std::unique_ptr<Scene> scenePtr;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/log/EventLog.h"
-#include "platform/log/LogCapture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "sdk/config/StaticOtherConfig.h"
@@ -19,6 +18,7 @@
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -44,6 +44,7 @@ protected:
         });
         EventLog::StartRecording();
     }
+    void TearDown() override { log.Check(); }
     ~SdkFixture() override {
         EventLog::StopRecording();
         Varno::VRNNativeInterface::SetInstance(nullptr);
@@ -79,7 +80,7 @@ protected:
         return lines;
     }
 
-    LogCapture log;
+    StrictLog log;
     Scene scene;
     Simulated* publisher = nullptr;
     std::vector<std::string> openedUrls;

@@ -113,9 +113,9 @@ TEST_F(AnimatorEventTest, MissingReceiversAreLoggedOnceAndThrowingHandlersDoNotS
       "layers": [ { "name": "Base", "states": [ {"name": "A", "clip": "A"} ] } ] })");
     Frames(120);
     EXPECT_EQ(std::count(receiver->calls.begin(), receiver->calls.end(), "OnStep"), 2);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains("OnNobody"));
-    EXPECT_TRUE(log.Contains("handler broke"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // once, however often the clip loops
+    log.Expect("animation event 'OnNobody' of clip 'A' has no receiver");
+    log.Expect("runtime_error in GrabReceiver.OnBreak on 'Ghost': handler broke");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
-#include "platform/log/LogCapture.h"
 #include "platform/scene/Scene.h"
+#include "support/StrictLog.h"
 
 namespace hh::test {
 
@@ -28,6 +28,8 @@ protected:
         return *animator;
     }
 
+    void TearDown() override { log.Check(); }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             scene.Frame(kDt);
@@ -36,7 +38,7 @@ protected:
         return std::string(animator->GetCurrentStateName(layer));
     }
 
-    LogCapture log;
+    StrictLog log;
     Scene scene;
     GameObject* ghost = nullptr;
     Transform* arm = nullptr;

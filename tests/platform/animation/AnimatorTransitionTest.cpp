@@ -111,9 +111,11 @@ TEST_F(AnimatorTransitionTest, PlayJumpsToAStateAndUnknownNamesWarnOnce) {
     animator->SetBool("Jump", true);       // a trigger is set only by SetTrigger
     EXPECT_EQ(State(), "Idle");
     EXPECT_FALSE(animator->GetBool("Jump"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
-    EXPECT_TRUE(log.Contains("'Fly'"));
-    EXPECT_TRUE(log.Contains("'Nope'"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);  // once per name
+    log.Expect("no state 'Fly' to play");
+    log.Expect("no parameter 'Nope'");
+    log.Expect("parameter 'MoveSpeed' has another type");
+    log.Expect("parameter 'Jump' has another type");
 }
 
 TEST_F(AnimatorTransitionTest, ReactivationRestartsParametersStatesAndWeights) {

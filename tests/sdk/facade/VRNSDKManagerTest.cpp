@@ -240,6 +240,7 @@ TEST_F(VRNSDKManagerTest, BrowserUrlsAreOpenedHereNotByThePublisher) {
     EXPECT_EQ(openedUrls, std::vector<std::string>{"https://example.com/privacy"});
     EXPECT_EQ(CallsSince(before), std::vector<std::string>{});
     EXPECT_TRUE(log.Contains("[VRNSDKNative] OpenUrlByBrowser"));
+    log.Expect("OpenBrowserUrl opens only http and https addresses");
 }
 
 TEST_F(VRNSDKManagerTest, PageAndDeviceCallsReachTheirNativeMethods) {
