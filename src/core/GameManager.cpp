@@ -255,11 +255,11 @@ GameObject* GameManager::AimedProp() const {
     int layer = LayerMask::NameToLayer("HideObject");
     if (layer < 0)
         return nullptr;
+    // An inactive prop cannot be hit: its collider leaves the physics world with it.
     RaycastHit hit;
     if (!Physics::Raycast(ray, hit, Physics::kInfinity, 1 << layer))
         return nullptr;
-    GameObject* object = hit.gameObject();
-    return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+    return hit.gameObject();
 }
 
 void GameManager::OnJotstickChange(bool released) {

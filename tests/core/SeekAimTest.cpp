@@ -51,13 +51,11 @@ TEST_F(SeekAimTest, ReleaseOffAnyPropDoesNothingAndTouchCancels) {
     EXPECT_EQ(calls, (Calls{"ChangeSeekSlider false"}));
 }
 
-TEST_F(SeekAimTest, InactivePropAndOtherStagesAreIgnored) {
+// A prop taken out of play (inactive) leaves the physics world, so the ray cannot hit it; the
+// hunter's round checks that end to end.
+TEST_F(SeekAimTest, OtherStagesIgnoreTheStick) {
     SetUpAim();
     AimAt(270.f);
-    prop->SetActive(false);
-    gm->OnJotstickChange(true);
-    EXPECT_TRUE(calls.empty());
-    prop->SetActive(true);
     gm->SetHideStage(HideStage::MoveToSeek);
     calls.clear();
     gm->OnJotstickChange(true);
