@@ -127,15 +127,25 @@ TEST_F(GameManagerTest, RaceStagesGoToTheRaceController) {
     PlayerPrefs::SetInt("LevelId", 3);
     Build();
     gm->InnerGameStartTranstion();  // races start at once, without the fade
-    EXPECT_TRUE(Has(calls, "OnPrepareStage"));
+    EXPECT_EQ(calls, (Calls{"OnPrepareStage"}));
     EXPECT_FALSE(Shown("Canvas/Transition"));
-    for (RaceStage s : {RaceStage::Moving, RaceStage::Find, RaceStage::Grab, RaceStage::WaitReply})
-        gm->SetRaceStage(s);
     gm->RaceGrabTime = 2;
-    gm->SetRaceStage(RaceStage::Settlement);
-    EXPECT_EQ(calls.back(), "OnRaceSettlementAd win 2");
-    EXPECT_TRUE(Has(calls, "OnWaitReplay"));
-    EXPECT_TRUE(Shown("Canvas/SettlementUI"));
+    const struct {
+        RaceStage stage;
+        Calls calls;
+    } cases[] = {{RaceStage::Moving, {"OnMovingStage"}},
+                 {RaceStage::Find, {"OnFindStage"}},
+                 {RaceStage::Grab, {"OnGrabStage"}},
+                 {RaceStage::WaitReply, {"OnWaitReplay"}},
+                 {RaceStage::Prepare, {"OnPrepareStage"}},
+                 {RaceStage::Settlement, {"OnSettlementStage", "OnRaceSettlementAd win 2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        calls.clear();
+        gm->SetRaceStage(c.stage);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(Shown("Canvas/SettlementUI"), c.stage == RaceStage::Settlement);
+    }
 }
 
 TEST_F(GameManagerTest, NavigationBetweenHomeShopAndSettings) {
@@ -155,9 +165,9 @@ TEST_F(GameManagerTest, NavigationBetweenHomeShopAndSettings) {
 
 TEST_F(GameManagerTest, BadStoredMapIndexFallsBackToTheFirstMap) {
     PlayerPrefs::SetInt("SceneIndex", 9);
+    log.Expect("Stored map index 9 is not a map; using map 0.");
     Build();
     EXPECT_TRUE(Shown("Room0"));
-    EXPECT_TRUE(log.Contains("Stored map index 9 is not a map; using map 0."));
 }
 
 }  // namespace

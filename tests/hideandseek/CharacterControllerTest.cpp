@@ -13,7 +13,8 @@ const char* kRunner = R"({
   "parameters": [ {"name": "MoveSpeed", "type": "float", "default": 0} ],
   "layers": [ { "name": "Base", "states": [ {"name": "Idle"} ] } ] })";
 
-TEST(CharacterControllerTest, AStepFeedsTheWalkSpeedAndControlCanBeSwitched) {
+// Whether stick input is taken is checked where the stick steers (the hide phase, the pads).
+TEST(CharacterControllerTest, AStepFeedsTheWalkSpeed) {
     LogCapture log;
     Scene scene;
     GameObject& player = scene.CreateObject("Player");
@@ -22,16 +23,10 @@ TEST(CharacterControllerTest, AStepFeedsTheWalkSpeedAndControlCanBeSwitched) {
     auto& controller = player.AddComponent<CharacterController>();
     controller.m_Animator = animator;
 
-    EXPECT_TRUE(controller.IsControlEnable());
     controller.StartMove();
     EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 10.f);
     scene.Frame(1.0 / 60.0);
     EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 10.f);  // never reset
-
-    controller.SetControlEnable(false);
-    EXPECT_FALSE(controller.IsControlEnable());
-    controller.SetControlEnable(true);
-    EXPECT_TRUE(controller.IsControlEnable());
 }
 
 }  // namespace

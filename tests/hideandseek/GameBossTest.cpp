@@ -249,11 +249,8 @@ TEST_F(GameBossTest, TheClipsOfTheHunterGrabWithTheRightHandAndThrow) {
     EXPECT_TRUE(log.Contains("OnThrowPlayer"));
 }
 
-TEST_F(GameBossTest, MovingEndPoseAndNamedStatesReachTheAnimator) {
-    ghost->OnShowEndPose(true);
-    EXPECT_TRUE(animator->GetBool("EndPose"));
-    ghost->OnShowEndPose(false);
-    EXPECT_FALSE(animator->GetBool("EndPose"));
+// The end pose is checked where the hunter's round shows it.
+TEST_F(GameBossTest, MovingAndNamedStatesReachTheAnimator) {
     animator->SetBool("IsMoving", true);
     Run(1);
     EXPECT_FALSE(animator->GetBool("IsMoving"));  // no agent: not moving

@@ -309,10 +309,21 @@ TEST_F(GhostSearchTest, ARoomWithFewerPropsThanCharactersStillEndsItsRound) {
     Build({.props = 3});
     RunToRoleChosen(*characters[1]);
     RunToGhostAppear();
+    // Every prop the ghost's own figure does not wear is a candidate, each picked once.
+    size_t candidates = 0;
+    for (HideObject* p : props)
+        candidates += p->GetCharacter() == characters[1] ? 0 : 1;
+    HideObject* own = Player().m_HideObj.TryGet();
     std::vector<HideObject*> picks = RunSearchToEnd();
     EXPECT_EQ(Stage(), HideStage::HideSettlement);
-    EXPECT_LE(picks.size(), 3u);
     EXPECT_EQ(settlement->shown.size(), 1u);
+    EXPECT_EQ(std::set<HideObject*>(picks.begin(), picks.end()).size(), picks.size());
+    if (gm->IsWin()) {
+        EXPECT_EQ(picks.size(), std::min<size_t>(3, candidates));
+    } else {
+        ASSERT_FALSE(picks.empty());  // the search ends at the pick that finds the player
+        EXPECT_EQ(picks.back(), own);
+    }
 }
 
 TEST_F(GhostSearchTest, ARoomWithoutPropsEndsTheSearchAfterTheLookAround) {
@@ -325,7 +336,7 @@ TEST_F(GhostSearchTest, ARoomWithoutPropsEndsTheSearchAfterTheLookAround) {
     EXPECT_EQ(Stage(), HideStage::HideSettlement);
     EXPECT_NEAR(Now() - appeared, 4.5, 2 * kDt);
     EXPECT_TRUE(gm->IsWin());
-    log.Clear();  // the search says it found nothing to go for
+    EXPECT_TRUE(log.Contains("The ghost has no prop left to search."));
 }
 
 TEST_F(GhostSearchTest, AGhostThatCannotReachItsPickGivesUpAndTheRoundEnds) {

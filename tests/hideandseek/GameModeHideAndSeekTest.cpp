@@ -305,38 +305,40 @@ TEST_F(PropAssignmentTest, TheTutorialGivesThePlayerTheFirstProp) {
     EXPECT_EQ(AssignedProps(characters).size(), characters.size());
 }
 
-TEST_F(PropAssignmentTest, TheLastPropOfTheListNeverGoesToAnyoneWhileTwoOrMoreRemain) {
-    std::set<size_t> everGiven;
-    for (int seed = 1; seed <= 8; ++seed) {
-        TearDown();
-        SetUp();
-        Build();
-        Random::InitState(seed);
-        RunToRoleChosen(*characters[1 + seed % 4]);
-        std::set<HideObject*> given = AssignedProps(characters);
-        EXPECT_EQ(given.count(props.back()), 0u) << "seed " << seed;
-        for (size_t i = 0; i < props.size(); ++i) {
-            if (given.count(props[i]) != 0)
-                everGiven.insert(i);
-        }
+// One draw of the props: a seed, the size of the room's prop list, the tutorial flag.
+struct PropDraw {
+    int seed;
+    int props;
+    bool tutorialDone = true;
+};
+
+class PropDrawTest : public RoundFixture, public ::testing::WithParamInterface<PropDraw> {};
+
+TEST_P(PropDrawTest, TheLastPropOfTheListNeverGoesToAnyoneWhileTwoOrMoreRemain) {
+    const PropDraw& draw = GetParam();
+    Build({.props = draw.props, .tutorialDone = draw.tutorialDone});
+    Random::InitState(draw.seed);
+    RunToRoleChosen(*characters[1 + draw.seed % 4]);
+    std::set<HideObject*> given = AssignedProps(characters);
+    EXPECT_EQ(given.count(nullptr), 0u);
+    if (draw.props > kCharacters) {
+        EXPECT_EQ(given.count(props.back()), 0u);
+    } else {
+        // One prop per character: the last character is left with the last prop.
+        EXPECT_EQ(characters.back()->m_HideObj.TryGet(), props.back());
     }
-    // The draw still reaches every other prop.
-    EXPECT_EQ(everGiven.size(), props.size() - 1);
+    if (draw.props == kCharacters + 1) {
+        // One spare: every prop but the last is drawn.
+        std::set<HideObject*> others(props.begin(), props.end() - 1);
+        EXPECT_EQ(given, others);
+    }
 }
 
-TEST_F(PropAssignmentTest, WithOnePropPerCharacterTheLastCharacterGetsTheLastProp) {
-    for (bool tutorialDone : {true, false}) {
-        for (int seed : {3, 11}) {
-            TearDown();
-            SetUp();
-            Build({.props = kCharacters, .tutorialDone = tutorialDone});
-            Random::InitState(seed);
-            RunToRoleChosen(*characters[2]);
-            EXPECT_EQ(characters.back()->m_HideObj.TryGet(), props.back())
-                << "seed " << seed << (tutorialDone ? "" : " in the tutorial");
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Seeds, PropDrawTest,
+                         ::testing::Values(PropDraw{1, 10}, PropDraw{2, 10}, PropDraw{5, 10},
+                                           PropDraw{8, 10}, PropDraw{3, 6}, PropDraw{6, 6},
+                                           PropDraw{3, 5}, PropDraw{11, 5}, PropDraw{3, 5, false},
+                                           PropDraw{11, 5, false}));
 
 TEST_F(PropAssignmentTest, ACharacterLeftWithoutAPropStaysItself) {
     Build({.props = 3});
@@ -346,11 +348,14 @@ TEST_F(PropAssignmentTest, ACharacterLeftWithoutAPropStaysItself) {
         without += c->m_HideObj ? 0 : 1;
     EXPECT_EQ(without, kCharacters - 3);
     RunSeconds(3.0);
+    int checked = 0;
     for (GameCharacter* c : Npcs()) {
         if (!c->m_HideObj && c->gameObject().activeSelf()) {
             EXPECT_TRUE(c->m_BodyRenderer->enabled()) << c->name();
+            ++checked;
         }
     }
+    EXPECT_GT(checked, 0);
 }
 
 // ---- The hide phase ----

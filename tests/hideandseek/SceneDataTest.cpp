@@ -82,16 +82,29 @@ TEST_F(SceneDataTest, AnimationEventsReachTheGhostByName) {
     LoadResult result = SceneLoader(*scene).LoadSceneText(kScene, "hideandseek.json");
     ASSERT_TRUE(result.ok) << result.error;
     GameObject& bed = *scene->FindByPath("Bed");
+    Transform* left = &scene->FindByPath("Ghost/HandL")->transform();
+    Transform* right = &scene->FindByPath("Ghost/HandR")->transform();
     auto& ghost = scene->FindByPath("Ghost")->RequireComponent<GameBoss>();
     ghost.SetGrabedTarget(&bed);
+    // Clip events call the ghost by name: grabs take the target into a hand, throws let go of
+    // it, eats let go of it and hide it.
+    const struct {
+        const char* event;
+        bool frame;  // the grabs take the clip's frame as their argument
+        Transform* parent;
+        bool active;
+    } events[] = {
+        {"OnGrabPlayer", true, left, true},      {"OnThrowPlayer", false, nullptr, true},
+        {"OnSeekGrabPlayer", true, right, true}, {"OnSeekThrowPlayer", false, nullptr, true},
+        {"OnSeekGrabPlayer", true, right, true}, {"OnSeekEatPlayer", false, nullptr, false},
+        {"OnGrabPlayer", true, left, false},     {"OnEatPlayer", false, nullptr, false}};
     const ComponentRegistry& registry = ComponentRegistry::Instance();
-    EXPECT_TRUE(registry.Invoke(ghost, "OnGrabPlayer", 1));
-    EXPECT_EQ(bed.transform().parent(), ghost.m_HandTransform.TryGet());
-    EXPECT_TRUE(registry.Invoke(ghost, "OnEatPlayer"));
-    EXPECT_FALSE(bed.activeSelf());
-    for (const char* name : {"OnSeekGrabPlayer", "OnSeekEatPlayer", "OnThrowPlayer",
-                             "OnSeekThrowPlayer", "OnGhostGrabTargetFinish"})
-        EXPECT_NE(registry.FindFor(ghost)->record->FindMethod(name), nullptr) << name;
+    for (const auto& e : events) {
+        SCOPED_TRACE(e.event);
+        EXPECT_TRUE(e.frame ? registry.Invoke(ghost, e.event, 1) : registry.Invoke(ghost, e.event));
+        EXPECT_EQ(bed.transform().parent(), e.parent);
+        EXPECT_EQ(bed.activeSelf(), e.active);
+    }
 }
 
 }  // namespace
