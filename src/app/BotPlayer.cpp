@@ -188,6 +188,12 @@ void BotPlayer::Decide(Scene& scene) {
 }
 
 void BotPlayer::OnHome(Scene& scene) {
+    if (Active(scene, "Canvas/ShopUI")) {
+        OnShop(scene);
+        return;
+    }
+    if (MaybeVisitShop(scene))
+        return;
     if (TapIfShown(scene, "Canvas/MainUI/TapToStart")) {
         ++levelsStarted_;
         Wait(3.0);  // the fade into the level

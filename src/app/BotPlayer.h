@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/random/Pcg32.h"
 #include "platform/scene/SceneSystem.h"
@@ -44,6 +45,19 @@ private:
     void OnSeek(Scene& scene);
     void OnResult(Scene& scene);
     void OnRace(Scene& scene);
+    // Shop visits (BotPlayerShop.cpp).
+    enum class Errand { Buy, Watch, Choose };
+    struct ShopRowView {
+        std::string path;
+        int price = 0;          // shown on a gold-locked row
+        bool adLocked = false;  // shows its advertisement progress
+        bool unlocked = false;
+        bool chosen = false;
+    };
+    bool MaybeVisitShop(Scene& scene);
+    void OnShop(Scene& scene);
+    std::vector<ShopRowView> ReadShopRows(Scene& scene, int page) const;
+    int ReadGold(Scene& scene) const;
     bool TapIfShown(Scene& scene, const std::string& path);
 
     void Tap(glm::vec2 point);
@@ -77,6 +91,12 @@ private:
     double now_ = 0.0;
     double busyUntil_ = 0.0;
     int lastStage_ = -1;
+    int shopPlannedFor_ = 0;  // levelsStarted_ when the last visit was planned
+    int watchVisits_ = 0;     // visits to watch or choose: the shops take turns
+    int shopPage_ = 0;        // 0 ghost skins, 1 maps
+    Errand errand_ = Errand::Choose;
+    bool shopActed_ = false;
+    bool goldRowLocked_[2] = {true, true};  // as last seen in each shop
 };
 
 }  // namespace hh
