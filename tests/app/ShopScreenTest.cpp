@@ -5,7 +5,9 @@
 #include "core/GameSave.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/PageView.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace hh::test {
@@ -71,6 +73,26 @@ TEST_F(ShopScreenTest, EachButtonOpensItsPageAndTheTabsSwitch) {
     EXPECT_EQ(Page(*scene), 1);
     Tap("Canvas/ShopUI/Tabs/SkinTab");
     EXPECT_EQ(Page(*scene), 0);
+}
+
+TEST_F(ShopScreenTest, ASwipeTurnsThePageAndATapOnARowIsNoSwipe) {
+    Start();
+    Tap("Canvas/MainUI/SkinBtn/Btn");
+    glm::vec2 at =
+        Find(kSkinRow + std::string("1")).GetComponent<RectTransform>()->ScreenRect().center();
+    Input::InjectPointerDown(1, at);
+    Run(1);
+    for (int step = 1; step <= 6; ++step) {  // a quick swipe to the left
+        Input::InjectPointerMove(1, at - glm::vec2(35.f * step, 0.f));
+        Run(1);
+    }
+    Input::InjectPointerUp(1, at - glm::vec2(210.f, 0.f));
+    Run(30);  // the settle takes a quarter of a second
+    EXPECT_EQ(Page(*scene), 1);
+    EXPECT_TRUE(Find("Canvas/ShopUI/Pages").GetComponent<PageView>()->isSettled);
+    // The swipe started on a row but tapped nothing: no advertisement was watched.
+    SettleAds();
+    EXPECT_EQ(GameSave::GetSkinShopItem(1), 0);
 }
 
 TEST_F(ShopScreenTest, ABoughtSkinIsWhatTheNextRoundsGhostWears) {
