@@ -1,9 +1,6 @@
 #include "sdk/config/VRNFileTools.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
-
+#include "platform/resources/AssetReader.h"
 #include "platform/resources/Resources.h"
 #include "sdk/config/VRNDebugger.h"
 
@@ -12,27 +9,18 @@ namespace {
 
 constexpr std::string_view kJarScheme = "jar:file://";
 constexpr std::string_view kAssetsInPackage = "!/assets/";
-constexpr std::string_view kFileScheme = "file://";
 
 std::filesystem::path& DataPathOverride() {
     static std::filesystem::path path;
     return path;
 }
 
-// The local file behind a URL. The desktop has no package: the part before "!/assets/" is the
-// folder that holds the packed files as they are.
-std::optional<std::filesystem::path> LocalFileOf(std::string_view url) {
-    if (url.starts_with(kJarScheme)) {
-        url.remove_prefix(kJarScheme.size());
-        size_t split = url.find(kAssetsInPackage);
-        if (split == std::string_view::npos)
-            return std::nullopt;
-        return std::filesystem::path(url.substr(0, split)) /
-               url.substr(split + kAssetsInPackage.size());
-    }
-    if (url.starts_with(kFileScheme))
-        return std::filesystem::path(url.substr(kFileScheme.size()));
-    return std::nullopt;
+// The name inside the assets of a path that starts with the data path.
+std::string_view PackedName(std::string_view path) {
+    const std::string base = VRNFileTools::ApplicationDataPath() + "/";
+    if (path.starts_with(base))
+        path.remove_prefix(base.size());
+    return path;
 }
 
 }  // namespace
@@ -51,17 +39,29 @@ std::string VRNFileTools::GetFileURL(std::string_view fileName) {
            std::string(fileName);
 }
 
+std::optional<std::string> VRNFileTools::ReadPackedFile(std::string_view path, std::string& reason,
+                                                        bool* missing) {
+    AssetRead read = AssetReader::Current().Read(PackedName(path));
+    if (missing != nullptr)
+        *missing = read.problem == AssetProblem::Missing;
+    reason = read.error;
+    return std::move(read.bytes);
+}
+
 std::string VRNFileTools::EngineWebRequestFile(std::string_view fileName) {
     std::string url = GetFileURL(fileName);
     VRNDebugger::LogError(
-        "Make sure the SDK config file is in the project's StreamingAssets/Configs folder, "
+        "Make sure the SDK config file is in the game's assets/Configs folder, "
         "url : " +
         url);
-    std::optional<std::filesystem::path> file = LocalFileOf(url);
-    if (!file)
+    std::string reason;
+    std::optional<std::string> text = ReadPackedFile(fileName, reason);
+    if (!text) {
+        VRNDebugger::LogError("EngineWebRequestFile: cannot read '" + std::string(fileName) +
+                              "': " + reason);
         return {};
-    std::ifstream in(*file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return std::move(*text);
 }
 
 }  // namespace hh::Varno

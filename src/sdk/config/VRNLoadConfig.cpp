@@ -7,6 +7,7 @@
 #include "sdk/config/ConfigKeys.h"
 #include "sdk/config/StaticStringsKey.h"
 #include "sdk/config/VRNDebugger.h"
+#include "sdk/config/VRNLoadPlistConfig.h"
 #include "sdk/config/VRNLoadPropertiesConfig.h"
 
 namespace hh::Varno {
@@ -91,6 +92,13 @@ std::string VRNLoadConfig::GetConfigByKey(std::string_view key, AppChannel chann
             return VRNValueText(pair.Value);
     }
     return {};
+}
+
+std::vector<PlayerPrefPair> VRNLoadConfig::ParseiOSConfig() {
+    std::vector<PlayerPrefPair> pairs =
+        VRNLoadPlistConfig::GetVarnoConfig(varnoconfigFile, varnoconfigPathCN);
+    ApplyConfig(pairs);
+    return pairs;
 }
 
 void VRNLoadConfig::ApplyConfig(const std::vector<PlayerPrefPair>& pairs) {

@@ -26,6 +26,8 @@ public:
     // Reads and applies the channel's file, then gives the value of the first pair whose key
     // equals key exactly (case-sensitive, unlike ApplyConfig), or "" when there is none.
     static std::string GetConfigByKey(std::string_view key, AppChannel channel);
+    // The property list "vrn_config" of the "CN" folder, applied (the iOS form of the file).
+    static std::vector<PlayerPrefPair> ParseiOSConfig();
 
     // Stores every pair whose key names a setting (ignoring case) in StaticStringsKey and
     // writes one debug line per stored setting, values of secret keys masked. Pairs with

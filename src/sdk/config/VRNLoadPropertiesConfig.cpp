@@ -1,5 +1,7 @@
 #include "sdk/config/VRNLoadPropertiesConfig.h"
 
+#include <optional>
+
 #include "sdk/config/VRNDebugger.h"
 #include "sdk/config/VRNFileTools.h"
 #include "sdk/config/VRNProperties.h"
@@ -23,7 +25,12 @@ std::vector<PlayerPrefPair> VRNLoadPropertiesConfig::GetAllFromProperties(
     std::string fullPath = resourcePath() + std::string(configPath);
     VRNDebugger::LogDebug("GetAllFromProperties path : " + fullPath +
                           " , _configPath : " + std::string(configPath));
-    std::optional<VRNProperties::Table> table = VRNProperties::Load(fullPath);
+    // On the phone the file sits inside the package, so it is read as a packed file.
+    std::string reason;
+    std::optional<std::string> text = VRNFileTools::ReadPackedFile(configPath, reason);
+    std::optional<VRNProperties::Table> table;
+    if (text)
+        table = VRNProperties::Parse(*text);
     if (!table || table->empty()) {
         VRNDebugger::LogDebug("Config is null, path : " + fullPath);
         return {};

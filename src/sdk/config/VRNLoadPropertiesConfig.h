@@ -25,8 +25,8 @@ public:
 
     // "Configs/" + ("GB/" for GooglePlay, else "CN/") + "vrn_config.properties", read.
     static std::vector<PlayerPrefPair> GetVarnoConfig(AppChannel channel);
-    // Reads the file at resourcePath() + configPath: one pair per entry, in key order. A
-    // missing, unreadable or empty file gives no pairs.
+    // Reads the packed file configPath (its path in log lines: resourcePath() + configPath):
+    // one pair per entry, in key order. A missing, unreadable or empty file gives no pairs.
     static std::vector<PlayerPrefPair> GetAllFromProperties(std::string_view configPath);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/LogCapture.h"
+#include "platform/resources/Resources.h"
 #include "sdk/config/StaticOtherConfig.h"
 #include "sdk/config/StaticStringsKey.h"
 #include "sdk/config/VRNFileTools.h"
@@ -17,11 +18,11 @@ class VRNLoadConfigTest : public ::testing::Test {
 protected:
     VRNLoadConfigTest() {
         StaticOtherConfig::IsDebugLog = true;
-        VRNFileTools::SetApplicationDataPath(dir.Path());
+        Resources::SetRoot(dir.Path());
         for (std::string* field : Settings())
             field->clear();
     }
-    ~VRNLoadConfigTest() override { VRNFileTools::SetApplicationDataPath({}); }
+    ~VRNLoadConfigTest() override { Resources::SetRoot({}); }
 
     static std::vector<std::string*> Settings() {
         using S = StaticStringsKey;
@@ -168,7 +169,29 @@ TEST_F(VRNLoadConfigTest, PackedFilesAreReadThroughTheirUrl) {
     EXPECT_EQ(VRNFileTools::EngineWebRequestFile("Configs/CN/vrn_config.properties"),
               "app_name=packed");
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
-    EXPECT_EQ(VRNFileTools::EngineWebRequestFile("Configs/CN/none.properties"), "");
+}
+
+TEST_F(VRNLoadConfigTest, APackedFileThatCannotBeReadIsNamedInTheLog) {
+    std::filesystem::create_directories(dir.Path() / "Configs" / "CN");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    const Case cases[] = {{"Configs/CN/none.properties", "no such file"},
+                          {"Configs/CN", "not a regular file"},
+                          {"../outside.properties", "refused"}};
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(VRNFileTools::EngineWebRequestFile(c.name), "") << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 2) << c.name;
+        std::vector<std::string> lines = LogLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind(std::string("[Error] EngineWebRequestFile: cannot read '") +
+                                         c.name + "': " + c.reason,
+                                     0),
+                  0u)
+            << lines.back();
+    }
 }
 
 }  // namespace
