@@ -46,4 +46,6 @@ cmake --preset release-arm64 >/dev/null
 cmake --build --preset release-arm64 -j"$jobs"
 file build/arm64/src/app/haunthide | grep -q "ARM aarch64" ||
   { echo "build/arm64/src/app/haunthide is not an aarch64 binary" >&2; exit 1; }
-ctest --preset release-arm64 -j"$jobs" "$@"
+# Mesa's llvmpipe compiles shaders to machine code at run time, which qemu-user cannot run
+# (the render tests die with SIGSEGV); softpipe interprets them and draws the same pictures.
+GALLIUM_DRIVER=softpipe ctest --preset release-arm64 -j"$jobs" "$@"

@@ -2,10 +2,10 @@
 # End to end: the bot plays two hide-and-seek levels of the real game from a fresh save, and
 # the event log tells the story of both levels up to their payouts.
 set -u
-exe="$1"
+# The arguments are the command that starts the game (an emulator may come first).
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-"$exe" --headless --bot --seed 7 --levels 2 --save "$dir/save.db" --events - >"$dir/events" 2>"$dir/log"
+"$@" --headless --bot --seed 7 --levels 2 --save "$dir/save.db" --events - >"$dir/events" 2>"$dir/log"
 rc=$?
 cat "$dir/events"
 fail() { echo "FAIL: $1"; grep -E '^\[(error|warning)\]' "$dir/log" | grep -v 'Sprite' | head -20; exit 1; }
