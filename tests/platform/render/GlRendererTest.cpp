@@ -281,5 +281,67 @@ TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
     EXPECT_NE(error.find("shot.png"), std::string::npos);
 }
 
+// The material slots the room effects animate reach the pixels: the main texture's scale
+// and offset (dance floor, scrolling spotlight), the emission map's scale-offset vector and
+// the emission colour (sprite sheets on screens), and a light's intensity (flickering).
+TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 0, -3});
+    cam.transform().LookAt({0, 0, 0});
+    auto atlas = std::make_shared<Texture>("Atlas", 2, 1);  // left red, right green
+    atlas->SetFilter(TextureFilter::Point);
+    atlas->SetPixel(0, 0, {1, 0, 0, 1});
+    atlas->SetPixel(1, 0, {0, 1, 0, 1});
+    auto m = Colour("Slots", Color::White());
+    m->SetShader(MaterialShader::Unlit);
+    m->SetDoubleSided(true);
+    m->SetMainTexture(atlas);
+    auto& quad = Add("Quad", PrimitiveType::Quad, {0, 0, 0}, m);
+    quad.transform().SetLocalScale({6, 6, 6});
+    auto centre = [&] { return Draw()->GetPixel(270, 480); };
+
+    // The middle of the quad is u = 0.5: half scale shows the left texel, plus half an
+    // offset the right one.
+    m->SetMainTextureScale({0.5f, 1.f});
+    Color c = centre();
+    EXPECT_GT(c.r, 0.8f);
+    EXPECT_LT(c.g, 0.2f);
+    m->SetMainTextureOffset({0.5f, 0.f});
+    c = centre();
+    EXPECT_LT(c.r, 0.2f);
+    EXPECT_GT(c.g, 0.8f);
+
+    // Emission on a black surface: the map's scale-offset vector picks the texel and the
+    // emission colour tints it.
+    m->SetColor(Color::Black());
+    EXPECT_LT(centre().g, 0.1f) << "no emission yet";
+    m->SetTexture("_EmissionMap", atlas);
+    m->SetColor("_EmissionColor", {1, 1, 1, 1});
+    m->SetVector("_EmissionMapScaleOffset", {0.5f, 1.f, 0.f, 0.f});
+    c = centre();
+    EXPECT_GT(c.r, 0.8f);
+    EXPECT_LT(c.g, 0.2f);
+    m->SetVector("_EmissionMapScaleOffset", {0.5f, 1.f, 0.5f, 0.f});
+    m->SetColor("_EmissionColor", {0.5f, 0.5f, 0.5f, 1});
+    c = centre();
+    EXPECT_LT(c.r, 0.1f);
+    EXPECT_NEAR(c.g, 0.5f, 0.1f);
+
+    // A lit white surface in front of a point light: brighter as the intensity rises.
+    auto lit = Colour("Lit", Color::White());
+    lit->SetDoubleSided(true);
+    quad.GetComponent<MeshRenderer>()->SetSharedMaterials({lit});
+    auto& lamp = scene_.CreateObject("Lamp").AddComponent<Light>();
+    lamp.SetType(LightType::Point);
+    lamp.SetRange(6.f);
+    lamp.transform().SetPosition({0, 0, -1});
+    lamp.SetIntensity(0.f);
+    const float dark = centre().g;
+    lamp.SetIntensity(1.5f);
+    EXPECT_GT(centre().g, dark + 0.1f);
+}
+
 }  // namespace
 }  // namespace hh
