@@ -113,6 +113,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.bot = true;
         } else if (a == "--gles") {
             cl.gles = true;
+        } else if (a == "--free-camera") {
+            cl.freeCamera = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(a); it != withValue.end()) {
@@ -137,7 +139,7 @@ std::string CommandLine::Usage() {
     return "usage: haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N]\n"
            "                 [--save PATH] [--scene FILE] [--ads earned|closed|unavailable]\n"
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
-           "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8]\n";
+           "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n";
 }
 
 std::string DefaultSavePath() {

@@ -2,7 +2,7 @@
 // The command line of haunthide:
 //   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
-//             [--events FILE|-] [--gles] [--render-scale S] [--msaa N]
+//             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
 
 #include <optional>
 #include <string>
@@ -27,6 +27,7 @@ struct CommandLine {
     bool gles = false;
     std::optional<float> renderScale;
     std::optional<int> samples;
+    bool freeCamera = false;  // mouse-look and WASD camera instead of the game's cameras
     bool help = false;
 
     // Parses argv; on a bad argument returns nullopt and sets error.

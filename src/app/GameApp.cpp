@@ -5,6 +5,7 @@
 #include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
 #include "platform/audio/Audio.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
@@ -14,6 +15,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/MainLoop.h"
+#include "scenery/RotateMoveCamera.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 
 namespace hh {
@@ -85,12 +87,26 @@ bool GameApp::Load(std::string& error) {
         return false;
     }
     NavMesh::Build(*scene_);
+    if (options_.freeCamera)
+        UseFreeCamera();
     if (options_.bot) {
         BotPlayer::Settings bot;
         bot.seed = options_.seed.value_or(1) + 1;
         bot_ = &scene_->AddSystem<BotPlayer>(bot);
     }
     return true;
+}
+
+void GameApp::UseFreeCamera() {
+    // The main camera leaves the game's virtual cameras and follows the mouse and WASD.
+    CameraBrain* brain = scene_->FindObjectOfType<CameraBrain>();
+    if (brain == nullptr) {
+        Debug::LogWarning("--free-camera: the scene has no main camera with a brain.");
+        return;
+    }
+    brain->SetEnabled(false);
+    auto& look = brain->gameObject().AddComponent<RotateMoveCamera>();
+    look.Camera = &brain->transform();
 }
 
 int GameApp::RunHeadless() {

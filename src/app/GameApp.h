@@ -39,6 +39,7 @@ public:
 private:
     void SetUpServices();
     void InstallPublisher();
+    void UseFreeCamera();
 
     CommandLine options_;
     std::unique_ptr<Scene> scene_;

@@ -31,7 +31,8 @@ TEST(CommandLine, ParsesEveryFlag) {
                                   "--render-scale",
                                   "0.5",
                                   "--msaa",
-                                  "2"},
+                                  "2",
+                                  "--free-camera"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -48,6 +49,7 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_TRUE(cl->gles);
     EXPECT_EQ(cl->renderScale, 0.5f);
     EXPECT_EQ(cl->samples, 2);
+    EXPECT_TRUE(cl->freeCamera);
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
