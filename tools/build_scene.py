@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import room_scenery
 import shop_screen
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -747,7 +748,8 @@ def race_course():
 
 def build():
     objects = [managers(), ui_canvas()] + world()
-    objects += [room(i, room_def) for i, room_def in enumerate(ROOMS)]
+    rooms = [room(i, room_def) for i, room_def in enumerate(ROOMS)]
+    objects += room_scenery.add_to_rooms(rooms)  # what moves and glows in each room
     objects.append(race_course())
     objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
         "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
