@@ -88,7 +88,7 @@ bool GameApp::Load(std::string& error) {
     }
     NavMesh::Build(*scene_);
     if (options_.freeCamera)
-        UseFreeCamera();
+        UseFreeCamera(*scene_);
     if (options_.bot) {
         BotPlayer::Settings bot;
         bot.seed = options_.seed.value_or(1) + 1;
@@ -97,16 +97,16 @@ bool GameApp::Load(std::string& error) {
     return true;
 }
 
-void GameApp::UseFreeCamera() {
-    // The main camera leaves the game's virtual cameras and follows the mouse and WASD.
-    CameraBrain* brain = scene_->FindObjectOfType<CameraBrain>();
+bool GameApp::UseFreeCamera(Scene& scene) {
+    CameraBrain* brain = scene.FindObjectOfType<CameraBrain>();
     if (brain == nullptr) {
         Debug::LogWarning("--free-camera: the scene has no main camera with a brain.");
-        return;
+        return false;
     }
     brain->SetEnabled(false);
     auto& look = brain->gameObject().AddComponent<RotateMoveCamera>();
     look.Camera = &brain->transform();
+    return true;
 }
 
 int GameApp::RunHeadless() {

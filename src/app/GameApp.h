@@ -28,6 +28,10 @@ public:
     // Runs headless with fixed 1/60 s frames until --seconds of game time have passed.
     int RunHeadless();
 
+    // --free-camera: the main camera leaves the game's virtual cameras for mouse look and
+    // W/A/S/D. False (with a warning) when the scene has no main camera with a brain.
+    static bool UseFreeCamera(Scene& scene);
+
     Scene& scene() { return *scene_; }
     const CommandLine& options() const { return options_; }
 
@@ -39,7 +43,6 @@ public:
 private:
     void SetUpServices();
     void InstallPublisher();
-    void UseFreeCamera();
 
     CommandLine options_;
     std::unique_ptr<Scene> scene_;
