@@ -74,6 +74,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              cl.ads = v;
              return v == "earned" || v == "closed" || v == "unavailable";
          }},
+        {"--publisher",
+         [&](const std::string& v) {
+             cl.publisher = v;
+             return v == "simulated" || v == "jvm";
+         }},
         {"--screenshot",
          [&](const std::string& v) {
              cl.screenshotPath = v;
@@ -139,7 +144,8 @@ std::string CommandLine::Usage() {
     return "usage: haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N]\n"
            "                 [--save PATH] [--scene FILE] [--ads earned|closed|unavailable]\n"
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
-           "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n";
+           "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
+           "                 [--publisher simulated|jvm]\n";
 }
 
 std::string DefaultSavePath() {

@@ -3,6 +3,7 @@
 //   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
+//             [--publisher simulated|jvm]
 
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct CommandLine {
     std::string savePath;   // empty: the user's data folder
     std::string scenePath;  // empty: the game scene
     std::string ads = "earned";
+    // "simulated": the desktop's simulated publisher; "jvm": a JVM in this process runs the
+    // Java test double of the publisher SDK, reached through the real JNI bridge.
+    std::string publisher = "simulated";
     std::string screenshotPath;
     double screenshotAt = 1.0;
     std::string eventsPath;  // "-" for standard output

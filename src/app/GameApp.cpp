@@ -17,6 +17,9 @@
 #include "platform/time/MainLoop.h"
 #include "scenery/RotateMoveCamera.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#if defined(HH_WITH_JVM_PUBLISHER)
+#include "app/JvmPublisher.h"
+#endif
 
 namespace hh {
 namespace {
@@ -55,7 +58,8 @@ void GameApp::SetUpServices() {
     // Screenshots are silent runs too: no device, no ALSA chatter.
     if (options_.headless || !options_.screenshotPath.empty() || !Audio::OpenDevice())
         Audio::UseNullBackend();
-    InstallPublisher();
+    if (options_.publisher != "jvm")
+        InstallPublisher();
     EngineHooks::Install();
 }
 
@@ -69,10 +73,30 @@ void GameApp::InstallPublisher() {
     Varno::VRNNativeInterface::SetInstance(std::move(publisher));
 }
 
+bool GameApp::InstallJvmPublisher(std::string& error) {
+#if defined(HH_WITH_JVM_PUBLISHER)
+    std::unique_ptr<JvmPublisher> publisher = JvmPublisher::Create(options_.ads, error);
+    if (!publisher) {
+        error = "--publisher jvm: " + error;
+        return false;
+    }
+    jvmPublisher_ = publisher.get();
+    Varno::VRNNativeInterface::SetInstance(std::move(publisher));
+    return true;
+#else
+    error = "--publisher jvm: this build has no JNI bridge (no JDK was found when it was built)";
+    return false;
+#endif
+}
+
 void GameApp::SettlePublisher() {
     // Headless runs wait for the publisher's answers, so every run repeats frame for frame.
     if (publisher_ != nullptr)
         publisher_->WaitUntilIdle();
+#if defined(HH_WITH_JVM_PUBLISHER)
+    if (jvmPublisher_ != nullptr)
+        jvmPublisher_->WaitUntilIdle();
+#endif
 }
 
 bool GameApp::Load(std::string& error) {
@@ -82,7 +106,12 @@ bool GameApp::Load(std::string& error) {
     LoadResult result =
         loader.LoadScene(options_.scenePath.empty() ? std::string(kGameScene) : options_.scenePath);
     if (!result.ok) {
-        error = result.error;
+        error = "the scene did not load: " + result.error;
+        scene_.reset();
+        return false;
+    }
+    // The JNI bridge needs the scene's dispatcher (Loom) awake before the Java side answers.
+    if (options_.publisher == "jvm" && !InstallJvmPublisher(error)) {
         scene_.reset();
         return false;
     }

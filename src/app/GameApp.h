@@ -10,6 +10,7 @@
 namespace hh {
 
 class BotPlayer;
+class JvmPublisher;
 class Scene;
 namespace Varno {
 class VRNNativeInterfaceSimulated;
@@ -23,7 +24,7 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // Sets up the services and loads the scene. False (with error set) when the scene does
-    // not load; nothing runs then.
+    // not load or the publisher cannot be reached; nothing runs then.
     bool Load(std::string& error);
     // Runs headless with fixed 1/60 s frames until --seconds of game time have passed.
     int RunHeadless();
@@ -43,10 +44,12 @@ public:
 private:
     void SetUpServices();
     void InstallPublisher();
+    bool InstallJvmPublisher(std::string& error);
 
     CommandLine options_;
     std::unique_ptr<Scene> scene_;
     Varno::VRNNativeInterfaceSimulated* publisher_ = nullptr;
+    JvmPublisher* jvmPublisher_ = nullptr;  // --publisher jvm
     BotPlayer* bot_ = nullptr;
 };
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     }
     hh::GameApp app(*options);
     if (!app.Load(error)) {
-        std::fprintf(stderr, "haunthide: the scene did not load: %s\n", error.c_str());
+        std::fprintf(stderr, "haunthide: %s\n", error.c_str());
         return 1;
     }
     if (!options->screenshotPath.empty() || !options->headless) {

@@ -2,8 +2,17 @@
 
 #include <utility>
 
-#include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "sdk/facade/VRNSDKCallback.h"
+
+// The publisher of this build, chosen by the build (src/sdk/CMakeLists.txt).
+#if defined(HH_PUBLISHER_ANDROID)
+#include "sdk/android/VRNNativeInterfaceAndroid.h"
+#elif defined(HH_PUBLISHER_SIMULATED)
+#include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#else
+#error \
+    "No publisher bridge for this build: Android builds use the JNI bridge (HH_PUBLISHER_ANDROID), the desktop the simulated publisher (HH_PUBLISHER_SIMULATED)."
+#endif
 
 namespace hh::Varno {
 namespace {
@@ -17,9 +26,14 @@ std::unique_ptr<VRNNativeInterface>& TheInstance() {
 
 VRNNativeInterface& VRNNativeInterface::Instance() {
     std::unique_ptr<VRNNativeInterface>& instance = TheInstance();
-    // The desktop has no publisher SDK; the simulated one answers in its place.
-    if (!instance)
+    if (!instance) {
+#if defined(HH_PUBLISHER_ANDROID)
+        instance = std::make_unique<VRNNativeInterfaceAndroid>();
+#else
+        // The desktop has no publisher SDK; the simulated one answers in its place.
         instance = std::make_unique<VRNNativeInterfaceSimulated>();
+#endif
+    }
     return *instance;
 }
 
