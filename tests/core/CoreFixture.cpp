@@ -1,30 +1,15 @@
 #include "CoreFixture.h"
 
-#include "platform/audio/AudioSource.h"
-
 namespace hh::test {
 
 void CoreFixture::SetUp() {
-    PlayerPrefs::SetStore(std::make_unique<MemoryKeyValueStore>());
-    Random::InitState(7);
-    audio = &Audio::UseNullBackend();
-    EventLog::StartRecording();
-    Varno::VRNSDKCallback::ClearAll();
-    Varno::StaticOtherConfig::FirstLoginPopLevel = -1;  // no review prompts in these tests
-    Varno::StaticOtherConfig::OtherLoginPopLevel = -1;
-    auto simulated = std::make_unique<Varno::VRNNativeInterfaceSimulated>(
-        Varno::VRNNativeInterfaceSimulated::Settings{.threaded = false});
-    publisher = simulated.get();
-    Varno::VRNNativeInterface::SetInstance(std::move(simulated));
+    audio = services.audio;
+    publisher = services.publisher;
 }
 
 void CoreFixture::TearDown() {
     log.Check();
     scenePtr.reset();
-    Varno::VRNNativeInterface::SetInstance(nullptr);
-    Varno::VRNSDKCallback::ClearAll();
-    EventLog::StopRecording();
-    PlayerPrefs::SetStore(nullptr);
 }
 
 GameObject& CoreFixture::Obj(const std::string& name, GameObject* parent, bool active) {
@@ -41,19 +26,9 @@ void CoreFixture::Build() {
     scenePtr = std::make_unique<Scene>();
     scene = scenePtr.get();
 
-    // Managers first, so they wake before anyone asks for them.
-    Obj("Loom").AddComponent<Varno::Loom>();
-    Obj("VarnoSDKManager").AddComponent<VarnoSDKManager>();
-    GameObject& sounds = Obj("Sounds");
-    auto& effects = Obj("Effects", &sounds).AddComponent<AudioSource>();
-    auto& music = Obj("Music", &sounds).AddComponent<AudioSource>();
-    auto& raceAudio = Obj("RaceAudio", &sounds).AddComponent<AudioSource>();
+    sound = AddManagers(*scene).sound;
     GameObject& canvas = Obj("Canvas");
     GameObject& settings = Obj("SettingUI", &canvas, false);
-    sound = &sounds.AddComponent<SoundManager>();
-    sound->audioSource = effects;
-    sound->bgmAudioSource = music;
-    sound->raceAudioSource = raceAudio;
     sound->VoiceOnBtn = Obj("VoiceOn", &settings);
     sound->VoiceOffBtn = Obj("VoiceOff", &settings);
 

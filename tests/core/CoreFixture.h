@@ -35,6 +35,7 @@
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
+#include "support/ManagerRig.h"
 #include "support/StrictLog.h"
 
 namespace hh::test {
@@ -128,6 +129,7 @@ public:
 };
 
 struct CoreFixture : testing::Test {
+    GameServices services;  // first in, last out
     Calls calls;
     StrictLog log;
     std::unique_ptr<Scene> scenePtr;

@@ -5,36 +5,10 @@
 #include "HideAndSeekFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/GhostAnimator.h"
 
 namespace hh::test {
 namespace {
-
-// A ghost whose grab clips call the handlers: grab at 0.25 s, eat or throw at 0.5 s. Only
-// the layer of the current role has weight, so only its events fire.
-const char* kGhost = R"({
-  "parameters": [ {"name": "IsMoving", "type": "bool"}, {"name": "Eat", "type": "bool"},
-                  {"name": "Throw", "type": "bool"}, {"name": "EndPose", "type": "bool"} ],
-  "clips": {
-    "Eat": {"length": 1, "events": [ {"time": 0.25, "function": "OnGrabPlayer", "int": 1},
-                                     {"time": 0.5, "function": "OnEatPlayer"} ]},
-    "Throw": {"length": 1, "events": [ {"time": 0.25, "function": "OnGrabPlayer", "int": 1},
-                                       {"time": 0.5, "function": "OnThrowPlayer"} ]},
-    "SeekEat": {"length": 1, "events": [ {"time": 0.25, "function": "OnSeekGrabPlayer", "int": 1},
-                                         {"time": 0.5, "function": "OnSeekEatPlayer"} ]},
-    "SeekThrow": {"length": 1, "events": [ {"time": 0.25, "function": "OnSeekGrabPlayer", "int": 1},
-                                           {"time": 0.5, "function": "OnSeekThrowPlayer"} ]} },
-  "layers": [
-    { "name": "Base", "states": [ {"name": "Idle"}, {"name": "LookAround"} ] },
-    { "name": "HideLayer", "weight": 0, "states": [
-        {"name": "Wait", "transitions": [
-            {"to": "Eat", "conditions": [{"param": "Eat", "equals": true}]},
-            {"to": "Throw", "conditions": [{"param": "Throw", "equals": true}]} ]},
-        {"name": "Eat", "clip": "Eat"}, {"name": "Throw", "clip": "Throw"} ] },
-    { "name": "SeekLayer", "weight": 0, "states": [
-        {"name": "Wait", "transitions": [
-            {"to": "Eat", "conditions": [{"param": "Eat", "equals": true}]},
-            {"to": "Throw", "conditions": [{"param": "Throw", "equals": true}]} ]},
-        {"name": "Eat", "clip": "SeekEat"}, {"name": "Throw", "clip": "SeekThrow"} ] } ] })";
 
 class GameBossTest : public HideAndSeekFixture {
 protected:
@@ -45,7 +19,7 @@ protected:
         GameObject& ghostObject = Obj("Ghost");
         ghostObject.transform().SetEulerAngles({0, 90, 0});  // forward is +x
         animator = &ghostObject.AddComponent<Animator>();
-        animator->SetController(AnimatorController::FromJson(kGhost, "ghost.json"));
+        animator->SetController(AnimatorController::FromJson(kGhostAnimator, "ghost.json"));
         ghost = &ghostObject.AddComponent<GameBoss>();
         leftHand = &Obj("HandL", &ghostObject).transform();
         leftHand->SetLocalPosition({-1, 2, 0});

@@ -42,6 +42,7 @@
 #include "sdk/config/StaticOtherConfig.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
+#include "support/GhostAnimator.h"
 #include "support/SilentWav.h"
 
 namespace hh::test {
@@ -52,40 +53,6 @@ constexpr float kStickRadiusPx = 50.f;  // a 200-unit background on a half-size 
 
 const char* kLayers = R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water",
   "UI", "Character", "HideObject"], "collisionMatrix": [["HideObject", "Character"]]})";
-
-// Grab clips call the ghost's handlers: grab at 0.25 s, eat or throw at 0.5 s, on the layer
-// of the current role.
-const char* kGhostController = R"({
-  "parameters": [ {"name": "IsMoving", "type": "bool"}, {"name": "Eat", "type": "bool"},
-                  {"name": "Throw", "type": "bool"}, {"name": "EndPose", "type": "bool"},
-                  {"name": "LookAround", "type": "bool"} ],
-  "clips": {
-    "Eat": {"length": 1, "events": [ {"time": 0.25, "function": "OnGrabPlayer", "int": 1},
-                                     {"time": 0.5, "function": "OnEatPlayer"} ]},
-    "Throw": {"length": 1, "events": [ {"time": 0.25, "function": "OnGrabPlayer", "int": 1},
-                                       {"time": 0.5, "function": "OnThrowPlayer"} ]},
-    "SeekEat": {"length": 1, "events": [ {"time": 0.25, "function": "OnSeekGrabPlayer", "int": 1},
-                                         {"time": 0.5, "function": "OnSeekEatPlayer"} ]},
-    "SeekThrow": {"length": 1, "events": [ {"time": 0.25, "function": "OnSeekGrabPlayer", "int": 1},
-                                           {"time": 0.5, "function": "OnSeekThrowPlayer"} ]} },
-  "layers": [
-    { "name": "Base", "states": [ {"name": "Idle"} ] },
-    { "name": "HideLayer", "weight": 0, "states": [
-        {"name": "Wait", "transitions": [
-            {"to": "Eat", "conditions": [{"param": "Eat", "equals": true}]},
-            {"to": "Throw", "conditions": [{"param": "Throw", "equals": true}]} ]},
-        {"name": "Eat", "clip": "Eat", "transitions": [
-            {"to": "Wait", "conditions": [{"param": "Eat", "equals": false}]} ]},
-        {"name": "Throw", "clip": "Throw", "transitions": [
-            {"to": "Wait", "conditions": [{"param": "Throw", "equals": false}]} ]} ] },
-    { "name": "SeekLayer", "weight": 0, "states": [
-        {"name": "Wait", "transitions": [
-            {"to": "Eat", "conditions": [{"param": "Eat", "equals": true}]},
-            {"to": "Throw", "conditions": [{"param": "Throw", "equals": true}]} ]},
-        {"name": "Eat", "clip": "SeekEat", "transitions": [
-            {"to": "Wait", "conditions": [{"param": "Eat", "equals": false}]} ]},
-        {"name": "Throw", "clip": "SeekThrow", "transitions": [
-            {"to": "Wait", "conditions": [{"param": "Throw", "equals": false}]} ]} ] } ] })";
 
 const char* kPlayerController = R"({
   "parameters": [ {"name": "IsMoving", "type": "bool"}, {"name": "MoveSpeed", "type": "float"} ],
@@ -103,29 +70,16 @@ glm::vec3 OnCircle(float radius, float degrees) {
 void RoundFixture::SetUp() {
     savedPhysics = PhysicsSettings::Project();
     PhysicsSettings::SetProject(*PhysicsSettings::FromJson(kLayers, "round fixture"));
-    PlayerPrefs::SetStore(std::make_unique<MemoryKeyValueStore>());
-    Random::InitState(7);
-    audio = &Audio::UseNullBackend();
-    EventLog::StartRecording();
+    audio = services.audio;
+    publisher = services.publisher;
     WriteAssets();
-    Varno::VRNSDKCallback::ClearAll();
-    Varno::StaticOtherConfig::FirstLoginPopLevel = -1;  // no review prompts
-    Varno::StaticOtherConfig::OtherLoginPopLevel = -1;
-    auto simulated = std::make_unique<Varno::VRNNativeInterfaceSimulated>(
-        Varno::VRNNativeInterfaceSimulated::Settings{.threaded = false});
-    publisher = simulated.get();
-    Varno::VRNNativeInterface::SetInstance(std::move(simulated));
 }
 
 void RoundFixture::TearDown() {
     log.Check();
     Input::ReleaseAll();
     scenePtr.reset();
-    Varno::VRNNativeInterface::SetInstance(nullptr);
-    Varno::VRNSDKCallback::ClearAll();
-    EventLog::StopRecording();
     Resources::SetRoot({});
-    PlayerPrefs::SetStore(nullptr);
     PhysicsSettings::SetProject(savedPhysics);
 }
 
@@ -182,15 +136,7 @@ void RoundFixture::Build(RoomOptions roomOptions) {
 }
 
 void RoundFixture::BuildManagers() {
-    Obj("Loom").AddComponent<Varno::Loom>();
-    Obj("VarnoSDKManager").AddComponent<VarnoSDKManager>();
-    GameObject& sounds = Obj("Sounds");
-    sound = &sounds.AddComponent<SoundManager>();
-    sound->audioSource = Obj("Effects", &sounds).AddComponent<AudioSource>();
-    sound->bgmAudioSource = Obj("Music", &sounds).AddComponent<AudioSource>();
-    sound->raceAudioSource = Obj("RaceAudio", &sounds).AddComponent<AudioSource>();
-    sound->VoiceOnBtn = Obj("VoiceOn", &sounds);
-    sound->VoiceOffBtn = Obj("VoiceOff", &sounds);
+    sound = AddManagers(*scene).sound;
 
     GameObject& ui = Obj("UI");
     GameObject& guideRoot = Obj("Guide", &ui, false);
@@ -390,7 +336,7 @@ void RoundFixture::BuildGhosts() {
         GameObject& o = Obj("Ghost" + std::to_string(s), room);
         o.transform().SetPosition({3.f * static_cast<float>(s) - 3.f, 0.f, -8.f});
         auto& animator = o.AddComponent<Animator>();
-        animator.SetController(AnimatorController::FromJson(kGhostController, "ghost"));
+        animator.SetController(AnimatorController::FromJson(kGhostAnimator, "ghost"));
         o.AddComponent<NavMeshAgent>();
         auto& ghost = o.AddComponent<GameBoss>();
         GameObject& left = Obj("HandL", &o);

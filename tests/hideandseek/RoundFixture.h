@@ -31,6 +31,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/Scene.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#include "support/ManagerRig.h"
 #include "support/ScratchDir.h"
 #include "support/StrictLog.h"
 
@@ -135,6 +136,7 @@ protected:
     static constexpr glm::vec2 kStickTouch{270.f, 200.f};
 
     RoomOptions options;
+    GameServices services;  // first in, last out
     StrictLog log;
     ScratchDir assets;
     PhysicsSettings savedPhysics;

@@ -13,25 +13,11 @@
 
 namespace hh::test {
 
-ResultPanelFixture::ResultPanelFixture(bool threaded) {
-    PlayerPrefs::SetStore(std::make_unique<MemoryKeyValueStore>());
-    audio = &Audio::UseNullBackend();
-    EventLog::StartRecording();
-    Varno::VRNSDKCallback::ClearAll();
-    Varno::StaticOtherConfig::FirstLoginPopLevel = -1;  // no review prompts here
-    Varno::StaticOtherConfig::OtherLoginPopLevel = -1;
-    auto simulated = std::make_unique<Varno::VRNNativeInterfaceSimulated>(
-        Varno::VRNNativeInterfaceSimulated::Settings{.threaded = threaded});
-    publisher = simulated.get();
-    Varno::VRNNativeInterface::SetInstance(std::move(simulated));
-}
+ResultPanelFixture::ResultPanelFixture(bool threaded)
+    : services(threaded), audio(services.audio), publisher(services.publisher) {}
 
 ResultPanelFixture::~ResultPanelFixture() {
-    scenePtr.reset();
-    Varno::VRNNativeInterface::SetInstance(nullptr);  // joins the publisher's thread
-    Varno::VRNSDKCallback::ClearAll();
-    EventLog::StopRecording();
-    PlayerPrefs::SetStore(nullptr);
+    scenePtr.reset();  // before the services go
 }
 
 void ResultPanelFixture::TearDown() {
@@ -82,16 +68,9 @@ void ResultPanelFixture::NativeFrames(VarnoSDKManager& sdk) {
 void ResultPanelFixture::Build(bool raceWinStrip) {
     scenePtr = std::make_unique<Scene>();
     scene = scenePtr.get();
-    Obj("Loom").AddComponent<Varno::Loom>();
-    NativeFrames(Obj("VarnoSDKManager").AddComponent<VarnoSDKManager>());
-
-    GameObject& sounds = Obj("Sounds");
-    sound = &sounds.AddComponent<SoundManager>();
-    sound->audioSource = Obj("Effects", &sounds).AddComponent<AudioSource>();
-    sound->bgmAudioSource = Obj("Music", &sounds).AddComponent<AudioSource>();
-    sound->raceAudioSource = Obj("RaceAudio", &sounds).AddComponent<AudioSource>();
-    sound->VoiceOnBtn = Obj("VoiceOn", &sounds);
-    sound->VoiceOffBtn = Obj("VoiceOff", &sounds);
+    Managers managers = AddManagers(*scene);
+    NativeFrames(*managers.sdk);
+    sound = managers.sound;
 
     // The panel stays hidden until a result opens, as in the game scene.
     result = &scene->CreateInactiveObject("SettlementUI");

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "sdk/VarnoSDKManager.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#include "support/ManagerRig.h"
 #include "support/StrictLog.h"
 
 namespace hh::test {
@@ -68,6 +69,7 @@ protected:
     std::vector<std::string> Music() const;
     NativeFrame LastNativeFrame() const;
 
+    GameServices services;  // first in, last out
     StrictLog log;
     std::unique_ptr<Scene> scenePtr;
     Scene* scene = nullptr;

@@ -43,35 +43,17 @@ constexpr glm::vec2 kTouch{540.f, 960.f};
 }  // namespace
 
 void RaceFixture::SetUp() {
-    PlayerPrefs::SetStore(std::make_unique<MemoryKeyValueStore>());
-    Random::InitState(7);
-    audio = &Audio::UseNullBackend();
+    audio = services.audio;
+    publisher = services.publisher;
     Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
     AnimatorController::RegisterLoaders();
     Screen::SetSize(1080, 1920);
-    EventLog::StartRecording();
-    Varno::VRNSDKCallback::ClearAll();
-    Varno::StaticOtherConfig::FirstLoginPopLevel = -1;
-    Varno::StaticOtherConfig::OtherLoginPopLevel = -1;
-    auto simulated = std::make_unique<Varno::VRNNativeInterfaceSimulated>(
-        Varno::VRNNativeInterfaceSimulated::Settings{.threaded = false});
-    publisher = simulated.get();
-    Varno::VRNNativeInterface::SetInstance(std::move(simulated));
     GameSave::SetRaceGuideDone();
 
     scenePtr = std::make_unique<Scene>();
     scene = scenePtr.get();
 
-    // Managers first, so they wake before anyone asks for them.
-    Obj("Loom").AddComponent<Varno::Loom>();
-    Obj("VarnoSDKManager").AddComponent<VarnoSDKManager>();
-    GameObject& sounds = Obj("Sounds");
-    SoundManager& sound = sounds.AddComponent<SoundManager>();
-    sound.audioSource = Obj("Effects", &sounds).AddComponent<AudioSource>();
-    sound.bgmAudioSource = Obj("Music", &sounds).AddComponent<AudioSource>();
-    sound.raceAudioSource = Obj("RaceAudio", &sounds).AddComponent<AudioSource>();
-    sound.VoiceOnBtn = Obj("VoiceOn", &sounds);
-    sound.VoiceOffBtn = Obj("VoiceOff", &sounds);
+    AddManagers(*scene);  // first, so they wake before anyone asks for them
 
     GameObject& canvas = Obj("Canvas");
     canvas.AddComponent<RectTransform>();
@@ -204,12 +186,8 @@ void RaceFixture::TearDown() {
     Input::ReleaseAll();
     log.Check();
     scenePtr.reset();
-    Varno::VRNNativeInterface::SetInstance(nullptr);
-    Varno::VRNSDKCallback::ClearAll();
-    EventLog::StopRecording();
     Resources::SetRoot({});
     Screen::SetSize(540, 960);
-    PlayerPrefs::SetStore(nullptr);
 }
 
 GameObject& RaceFixture::Obj(const std::string& name, GameObject* parent, bool active) {

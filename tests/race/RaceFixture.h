@@ -27,6 +27,7 @@
 #include "race/RaceNpc.h"
 #include "race/RacePlayer.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
+#include "support/ManagerRig.h"
 #include "support/StrictLog.h"
 
 namespace hh::test {
@@ -85,6 +86,7 @@ protected:
     // A line of the run's event log (stages, ads, analytics) contains text.
     bool Logged(const std::string& text) const;
 
+    GameServices services;  // first in, last out
     StrictLog log;
     NullAudioBackend* audio = nullptr;
     Varno::VRNNativeInterfaceSimulated* publisher = nullptr;

@@ -2,15 +2,12 @@
 
 #include "AnimatorFixture.h"
 #include "platform/math/MathUtil.h"
+#include "support/ExpectNear.h"
 
 namespace hh {
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 glm::vec3 Forward(const Transform& t) {
     return t.localRotation() * kForward;

@@ -6,17 +6,14 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/MathUtil.h"
 #include "platform/scene/Scene.h"
+#include "support/ExpectNear.h"
 
 namespace hh {
 namespace {
 
-constexpr double kDt = 1.0 / 60.0;
+using test::ExpectNear;
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+constexpr double kDt = 1.0 / 60.0;
 
 float AngleBetween(const glm::quat& a, const glm::quat& b) {
     return MathUtil::Angle(a * kForward, b * kForward);

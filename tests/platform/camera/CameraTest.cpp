@@ -7,15 +7,12 @@
 #include "platform/math/MathUtil.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
+#include "support/ExpectNear.h"
 
 namespace hh {
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 class CameraTest : public ::testing::Test {
 protected:

@@ -9,15 +9,12 @@
 #include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneWriter.h"
 #include "platform/math/MathUtil.h"
+#include "support/ExpectNear.h"
 
 namespace hh::datatest {
 namespace {
 
-void ExpectNear(glm::vec3 a, glm::vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
-}
+using test::ExpectNear;
 
 void ExpectSampledValues(Scene& scene) {
     GameObject* target = scene.FindByPath("Target");

@@ -5,15 +5,12 @@
 
 #include "platform/math/MathUtil.h"
 #include "platform/scene/Scene.h"
+#include "support/ExpectNear.h"
 
 namespace hh {
 namespace {
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using test::ExpectNear;
 
 struct RotationCase {
     glm::vec3 euler;
