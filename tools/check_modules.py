@@ -19,6 +19,14 @@ SRC = os.path.join(ROOT, "src")
 MODULE_CALL = re.compile(r"hh_module\(\s*(\w+)(.*?)\)", re.S)
 GLOBBED_DIR = re.compile(r"\$\{CMAKE_CURRENT_SOURCE_DIR\}/(\w+)/\*")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SET_VAR = re.compile(r"\bset\(\s*(\w+)((?:\s+[\w\"]+)*)\s*\)")
+
+# Includes a module makes although CMake cannot declare the dependency, each with its reason.
+EXCEPTIONS = {
+    # On Android the SDK's publisher factory creates the JNI bridge, which itself builds on the
+    # SDK; the Android build links both (a cycle CMake's object libraries cannot declare).
+    ("sdk", "sdk_android"),
+}
 
 
 def declared_modules():
@@ -30,6 +38,10 @@ def declared_modules():
         with open(os.path.join(dirpath, "CMakeLists.txt"), encoding="utf-8") as f:
             text = f.read()
         folder = os.path.relpath(dirpath, SRC)
+        # A variable in DEPS stands for every value any branch sets it to.
+        variables = {}
+        for var, values in SET_VAR.findall(text):
+            variables.setdefault(var, []).extend(v.strip('"') for v in values.split())
         for name, args in MODULE_CALL.findall(text):
             words = args.split()
             listed = []
@@ -37,7 +49,8 @@ def declared_modules():
                 for w in words[words.index("DEPS") + 1:]:
                     if w in ("LIBS", "SOURCES"):
                         break
-                    listed.append(w)
+                    var = re.fullmatch(r"\$\{(\w+)\}", w)
+                    listed.extend(variables.get(var.group(1), []) if var else [w])
             deps[name] = listed
             folder_module[folder] = name
             # The folders whose sources a module globs belong to it.
@@ -85,7 +98,7 @@ def main():
                 if not os.path.exists(os.path.join(SRC, header)):
                     continue  # a sibling header by its own name, or a library's
                 target = module_of(header, folder_module)
-                if target is not None and target not in allowed:
+                if target is not None and target not in allowed and (own, target) not in EXCEPTIONS:
                     problems.append("src/%s (%s) includes %s (%s), which %s does not depend on"
                                     % (path, own, header, target, own))
     for p in sorted(problems):
