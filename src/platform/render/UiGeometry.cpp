@@ -194,21 +194,29 @@ void UiGeometry::AddText(const UiText& text) {
     const Texture* atlasTexture = atlas_.texture().get();
     // Distance-field units per screen pixel at this size: each atlas pixel is 0.5 / padding.
     const float perPixel = (GlyphAtlas::kBaseSize / text.fontSize) * (0.5f / GlyphAtlas::kPadding);
-    auto emitAll = [&](Color color, float edge) {
+    auto emitAll = [&](Color color, float edge, glm::vec2 d = glm::vec2(0.f)) {
         for (const auto& g : glyphs_) {
             const glm::vec2 tl = g.atlasTopLeft, br = g.atlasBottomRight;
-            const Vertex v[4] = {{{g.min.x, g.min.y}, {tl.x, br.y}, color, {1.f, edge}},
-                                 {{g.max.x, g.min.y}, {br.x, br.y}, color, {1.f, edge}},
-                                 {{g.max.x, g.max.y}, {br.x, tl.y}, color, {1.f, edge}},
-                                 {{g.min.x, g.max.y}, {tl.x, tl.y}, color, {1.f, edge}}};
+            const glm::vec2 lo = g.min + d, hi = g.max + d;
+            const Vertex v[4] = {{{lo.x, lo.y}, {tl.x, br.y}, color, {1.f, edge}},
+                                 {{hi.x, lo.y}, {br.x, br.y}, color, {1.f, edge}},
+                                 {{hi.x, hi.y}, {br.x, tl.y}, color, {1.f, edge}},
+                                 {{lo.x, hi.y}, {tl.x, tl.y}, color, {1.f, edge}}};
             const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
             Emit(atlasTexture, text.clip, v, 4, idx, 6);
         }
     };
-    if (text.outline && text.outlineWidth > 0.f) {
+    const bool outlined = text.outline && text.outlineWidth > 0.f;
+    const float outlineEdge = std::max(0.5f - text.outlineWidth * perPixel, 0.04f);
+    if (text.shadowOffset != glm::vec2(0.f) && text.shadowColor.a > 0.f) {
+        Color shadow = text.shadowColor;
+        shadow.a *= text.color.a;
+        emitAll(shadow, outlined ? outlineEdge : 0.5f, text.shadowOffset);
+    }
+    if (outlined) {
         Color outline = text.outlineColor;
         outline.a *= text.color.a;
-        emitAll(outline, std::max(0.5f - text.outlineWidth * perPixel, 0.04f));
+        emitAll(outline, outlineEdge);
     }
     emitAll(text.color, 0.5f);
 }

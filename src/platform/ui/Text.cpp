@@ -15,6 +15,8 @@ void Text::Reflect(Reflector<Text>& r) {
     r.Field("outline", &Text::outline_);
     r.Field("outlineColor", &Text::outlineColor_);
     r.Field("outlineWidth", &Text::outlineWidth_);
+    r.Field("shadowOffset", &Text::shadowOffset_);
+    r.Field("shadowColor", &Text::shadowColor_);
 }
 
 void Text::AddDrawItems(UiDrawList& out, int clip) {
@@ -33,6 +35,9 @@ void Text::AddDrawItems(UiDrawList& out, int clip) {
     t.outline = outline_;
     t.outlineColor = outlineColor_;
     t.outlineWidth = outlineWidth_ * p.scale.y;
+    // Screen y grows upward: a shadow below the text has a negative screen offset.
+    t.shadowOffset = {shadowOffset_.x * p.scale.x, -shadowOffset_.y * p.scale.y};
+    t.shadowColor = shadowColor_;
     t.clip = clip;
     out.items.emplace_back(std::move(t));
 }

@@ -32,6 +32,11 @@ public:
     void SetOutlineColor(Color c) { outlineColor_ = c; }
     float outlineWidth() const { return outlineWidth_; }
     void SetOutlineWidth(float w) { outlineWidth_ = w; }
+    // Drop shadow: offset in the rectangle's units (x right, y down); zero = no shadow.
+    glm::vec2 shadowOffset() const { return shadowOffset_; }
+    void SetShadowOffset(glm::vec2 offset) { shadowOffset_ = offset; }
+    Color shadowColor() const { return shadowColor_; }
+    void SetShadowColor(Color c) { shadowColor_ = c; }
 
     void AddDrawItems(UiDrawList& out, int clip) override;
 
@@ -47,6 +52,8 @@ private:
     bool outline_ = false;
     Color outlineColor_ = Color::Black();
     float outlineWidth_ = 2.f;
+    glm::vec2 shadowOffset_{0.f};
+    Color shadowColor_ = Color(0.f, 0.f, 0.f, 0.5f);
 };
 
 HH_ENUM_NAMES(UiTextAlign, {{UiTextAlign::UpperLeft, "UpperLeft"},

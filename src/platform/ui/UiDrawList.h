@@ -80,7 +80,10 @@ struct UiText {
     bool outline = false;
     Color outlineColor = Color::Black();
     float outlineWidth = 0.f;  // pixels
-    int clip = kUiNoClip;      // index into UiDrawList::clipRects
+    // A copy drawn behind the text (and its outline), moved by this many pixels; zero = none.
+    glm::vec2 shadowOffset{0.f};
+    Color shadowColor{0.f, 0.f, 0.f, 0.5f};
+    int clip = kUiNoClip;  // index into UiDrawList::clipRects
 };
 
 using UiDrawItem = std::variant<UiQuad, UiText>;

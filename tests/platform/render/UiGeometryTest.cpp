@@ -104,5 +104,33 @@ TEST(UiGeometryBatches, SplitOnTextureAndClipAndKeepDrawOrder) {
     }
 }
 
+TEST(UiGeometryText, AShadowDrawsFirstMovedByItsOffsetAndANoneOffsetDrawsNoShadow) {
+    RenderResources::RegisterLoaders();
+    UiText text;
+    text.rect = {0, 0, 200, 50};
+    text.text = "H";
+    text.color = Color::White();
+    text.outline = true;
+    text.outlineWidth = 2.f;
+    for (glm::vec2 offset : {glm::vec2(0.f), glm::vec2(3.f, -4.f)}) {
+        text.shadowOffset = offset;
+        UiDrawList list;
+        list.items = {text};
+        UiGeometry g;
+        g.Build(list);
+        const bool shadowed = offset != glm::vec2(0.f);
+        // One glyph: shadow (when there is one), outline, fill; four corners each.
+        ASSERT_EQ(g.vertices().size(), shadowed ? 12u : 8u);
+        const auto& v = g.vertices();
+        const glm::vec2 fill = v[v.size() - 4].position;
+        if (shadowed) {
+            EXPECT_NEAR(v[0].position.x - fill.x, 3.f, 1e-4f);
+            EXPECT_NEAR(v[0].position.y - fill.y, -4.f, 1e-4f);
+            EXPECT_LT(v[0].color.a, 1.f);             // the shadow is half black by default
+            EXPECT_EQ(v[0].params.y, v[4].params.y);  // as wide as the outline
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hh
