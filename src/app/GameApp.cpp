@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/MainLoop.h"
 #include "scenery/RotateMoveCamera.h"
+#include "sdk/desktop/SimulatedToastPanel.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 #if defined(HH_WITH_JVM_PUBLISHER)
 #include "app/JvmPublisher.h"
@@ -118,6 +119,14 @@ bool GameApp::Load(std::string& error) {
     NavMesh::Build(*scene_);
     if (options_.freeCamera)
         UseFreeCamera(*scene_);
+    if (publisher_ != nullptr) {
+        publisher_->SetToastHook([this](const std::string& text) {
+            if (scene_ == nullptr)
+                return;
+            if (auto* toast = scene_->FindObjectOfType<SimulatedToastPanel>(true))
+                toast->Show(text);
+        });
+    }
     if (options_.bot) {
         BotPlayer::Settings bot;
         bot.seed = options_.seed.value_or(1) + 1;

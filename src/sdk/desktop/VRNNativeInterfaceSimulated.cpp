@@ -230,7 +230,7 @@ void VRNNativeInterfaceSimulated::AnswerRewarded(const std::string& placement) {
     EnsureDispatcher();
     if (outcome == SimulatedAdOutcome::Unavailable) {
         if (showSdkToast_)
-            VRNDebugger::LogDebug("simulated publisher toast: no advertisement available");
+            ShowToast(kNoAdToast);
         answers_.Post([proxy = rewardProxy_] {
             proxy->onShowFail(static_cast<int32_t>(AdShowFailCodeType::AdIsNotReady),
                               "AdIsNotReady");
@@ -239,6 +239,9 @@ void VRNNativeInterfaceSimulated::AnswerRewarded(const std::string& placement) {
     }
     bool earned = outcome == SimulatedAdOutcome::Earned;
     double seconds = StartOverlay("rewarded", placement);
+    // The publisher tells the player why no reward came; the game keeps its own flow.
+    if (!earned && showSdkToast_)
+        ShowToast(kClosedEarlyToast);
     answers_.Post(
         [proxy = rewardProxy_, earned] {
             proxy->onShow();
@@ -246,6 +249,12 @@ void VRNNativeInterfaceSimulated::AnswerRewarded(const std::string& placement) {
             proxy->onClosed();
         },
         seconds);
+}
+
+void VRNNativeInterfaceSimulated::ShowToast(const std::string& text) {
+    VRNDebugger::LogDebug("simulated publisher toast: " + text);
+    if (toastHook_)
+        toastHook_(text);
 }
 
 // Readiness.

@@ -47,6 +47,12 @@ public:
         double seconds = 0.0;  // how long the stand-in stays on screen
     };
     using AdOverlayHook = std::function<void(const AdShow& ad)>;
+    // Shows a publisher toast (its words) on the desktop; runs on the calling thread.
+    using ToastHook = std::function<void(const std::string& text)>;
+    // What the publisher's own toast says when a rewarded advertisement cannot be shown or
+    // was closed before its reward, while the game asked for the SDK's toasts.
+    static constexpr const char* kNoAdToast = "No video available right now. Try again later!";
+    static constexpr const char* kClosedEarlyToast = "Watch the whole video to get the reward!";
 
     struct NativeFrame {
         std::string placement;
@@ -64,6 +70,8 @@ public:
     // hook runs on the main thread when an advertisement starts; the answer comes seconds
     // (wall clock) later in threaded mode. An empty hook turns the overlay off.
     void SetAdOverlay(AdOverlayHook hook, double seconds);
+    // hook shows the publisher's toasts and tip dialogs; an empty hook only records them.
+    void SetToastHook(ToastHook hook) { toastHook_ = std::move(hook); }
     // Publisher-side values of online parameters; keys without one answer with the default.
     void SetOnlineParam(const std::string& key, const std::string& value);
     // Answer of the publisher's switch for a function (false when never set).
@@ -157,6 +165,7 @@ public:
 
 private:
     void Record(std::string call);
+    void ShowToast(const std::string& text);
     // Shows the overlay and returns how long the answer must wait.
     double StartOverlay(const std::string& kind, const std::string& placement);
     void AnswerRewarded(const std::string& placement);
@@ -166,6 +175,7 @@ private:
 
     Settings settings_;
     AdOverlayHook overlayHook_;
+    ToastHook toastHook_;
     double overlaySeconds_ = 0.0;
     std::map<std::string, std::string> onlineParams_;
     std::map<FunctionType, bool> functionSwitches_;

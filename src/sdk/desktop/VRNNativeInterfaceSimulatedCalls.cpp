@@ -141,9 +141,9 @@ void VRNNativeInterfaceSimulated::cancelShake() {
     Record("cancelShake");
 }
 
-void VRNNativeInterfaceSimulated::dialogTips(const std::string& title,
-                                             const std::string& /*content*/) {
+void VRNNativeInterfaceSimulated::dialogTips(const std::string& title, const std::string& content) {
     Record("dialogTips " + title);
+    ShowToast(content.empty() ? title : title + "\n" + content);
 }
 
 void VRNNativeInterfaceSimulated::openUrlBrowser(const std::string& url) {
@@ -156,6 +156,7 @@ void VRNNativeInterfaceSimulated::openWebUrl(const std::string& url) {
 
 void VRNNativeInterfaceSimulated::toast(const std::string& content) {
     Record("dialogTips " + content);
+    ShowToast(content);
 }
 
 void VRNNativeInterfaceSimulated::pushMsg() {

@@ -5,7 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/ui/Text.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/desktop/SimulatedToastPanel.h"
 #include "sdk/facade/VRNSDKManager.h"
 
 namespace hh::test {
@@ -49,6 +51,52 @@ TEST_F(SimulatedPublisherTest, RewardedOutcomeSettingDecidesHowRequestsEnd) {
         EXPECT_EQ(calls, c.calls);
     }
     EXPECT_TRUE(Sdk().IsReadyInterstitialAd());
+}
+
+TEST_F(SimulatedPublisherTest, ARewardedAdThatCannotPayShowsThePublishersToastWhenAskedFor) {
+    struct Case {
+        SimulatedAdOutcome outcome;
+        bool sdkToast;
+        std::vector<std::string> toasts;
+    };
+    using S = VRNNativeInterfaceSimulated;
+    const Case cases[] = {{SimulatedAdOutcome::Unavailable, true, {S::kNoAdToast}},
+                          {SimulatedAdOutcome::Closed, true, {S::kClosedEarlyToast}},
+                          {SimulatedAdOutcome::Earned, true, {}},
+                          {SimulatedAdOutcome::Unavailable, false, {}}};
+    Init();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(SimulatedAdOutcomeName(c.outcome)) +
+                     (c.sdkToast ? " with" : " without") + " the SDK's toasts");
+        std::vector<std::string> toasts;
+        publisher->SetToastHook([&](const std::string& text) { toasts.push_back(text); });
+        publisher->SetRewardedOutcome(c.outcome);
+        Sdk().ShowRewardAd(
+            VRNRVPositionName::RV_Revive, [](bool) {}, [] {}, c.sdkToast);
+        EXPECT_EQ(toasts, c.toasts);  // at once, before the answer reaches the game
+        Deliver();
+    }
+    std::vector<std::string> toasts;
+    publisher->SetToastHook([&](const std::string& text) { toasts.push_back(text); });
+    publisher->toast("Saved");
+    EXPECT_EQ(toasts, std::vector<std::string>{"Saved"});
+}
+
+TEST_F(SimulatedPublisherTest, TheToastPanelShowsTheWordsAndGoesAwayAfterItsSeconds) {
+    GameObject& panel = scene.CreateInactiveObject("Toast");
+    auto& toast = panel.AddComponent<SimulatedToastPanel>();
+    toast.m_Text = scene.CreateObject("Text", &panel.transform()).AddComponent<Text>();
+    toast.m_Seconds = 0.5f;
+    Frame();
+    toast.Show("No video");
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(toast.m_Text->text(), "No video");
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_TRUE(panel.activeSelf());
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 TEST_F(SimulatedPublisherTest, OverlayHookShowsEachAdvertisementBeforeItsAnswer) {
