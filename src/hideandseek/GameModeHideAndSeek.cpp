@@ -104,6 +104,12 @@ void GameModeHideAndSeek::SetUpRound() {
     m_LookAroundPos = m_HideSetting->m_GhostLookAroundTrans->position();
     m_SeekSetting->gameObject().SetActive(false);
     gm.SetHideStage(HideStage::RandomChoose);
+    ShowPlayerMarker(true);  // the player finds their own figure in the circle
+}
+
+void GameModeHideAndSeek::ShowPlayerMarker(bool show) {
+    if (m_Player && m_Player->m_HideTipUI)
+        m_Player->ShowHideTip(show);
 }
 
 // ---- Role draw ----
@@ -127,6 +133,9 @@ void GameModeHideAndSeek::UpdateRandomChoice() {
     if (m_ArrowStopped)
         return;
     m_ArrowStopped = true;
+    // The offer is over once the arrow has chosen: its button goes with it.
+    if (GameManager& gm = GameManager::Instance(); gm.BeTheHunterUI)
+        gm.BeTheHunterUI->SetActive(false);
     Transform& arrow = m_Arrow->transform();
     Tweens::LocalScale(arrow, glm::vec3(1.25f), 0.3f);
     Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f).SetDelay(0.3f).OnComplete([self = Self()] {
@@ -182,6 +191,7 @@ void GameModeHideAndSeek::SpawnShowGhost() {
 }
 
 void GameModeHideAndSeek::OnShowGhostSpawned() {
+    ShowPlayerMarker(false);
     m_Arrow->SetActive(false);
     m_EnterSkin->SetActive(false);
     AssignProps();
@@ -237,10 +247,10 @@ Sequence GameModeHideAndSeek::HideSequence() {
     follow.gameObject().SetActive(true);
     follow.SetFollow(&m_Player->transform());
     follow.SetLookAt(&m_Player->transform());
-    if (GuideManager::Instance().CheckGuide(GuideStage::StartDrag)) {
+    // The drag prompt takes the hide panel's place; the head bar keeps the hiding countdown
+    // on screen, because the player needs the time left in every hide phase.
+    if (GuideManager::Instance().CheckGuide(GuideStage::StartDrag))
         gm.HideUI->SetActive(false);
-        gm.HeadUI->gameObject().SetActive(false);
-    }
     co_await Until([] { return !GuideManager::Instance().CheckGuide(GuideStage::StartDrag); });
     co_await Wait(1.0);
     if (gm.HideStage() != HideStage::Hide)

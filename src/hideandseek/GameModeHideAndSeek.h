@@ -112,6 +112,8 @@ private:
     Sequence SeekGrabSequence(Ref<HideObject> hideObj, bool isPlayer, glm::vec3 beginPos,
                               glm::vec3 targetPos);
 
+    // The player's "YOU" label (its hide tip) over its figure, when the scene has one.
+    void ShowPlayerMarker(bool show);
     Ref<GameModeHideAndSeek> Self();
     NavMeshAgent* GhostAgent() const;
     double Now() const;

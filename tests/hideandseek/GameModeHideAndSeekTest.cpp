@@ -2,6 +2,7 @@
 // ghost figure, the prop assignment, the NPCs walking off and the player's hide countdown.
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "RoundFixture.h"
 #include "core/HeadPanel.h"
@@ -14,6 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/random/Random.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hh::test {
 namespace {
@@ -80,6 +82,8 @@ TEST_F(RoleDrawTest, TheArrowStopsInTheFirstFramePastFiveSecondsAndTheSoundFollo
     double stopped = -1.0;
     float lastYaw = arrow->transform().localEulerAngles().y;
     int turningFrames = 0;
+    gm->BeTheHunterUI->SetActive(true);
+    bool offerShownAfterStop = false;
     ASSERT_TRUE(RunUntil(
         [&] {
             float yaw = arrow->transform().localEulerAngles().y;
@@ -88,9 +92,12 @@ TEST_F(RoleDrawTest, TheArrowStopsInTheFirstFramePastFiveSecondsAndTheSoundFollo
             lastYaw = yaw;
             if (stopped < 0.0 && mode->m_ArrowStopped)
                 stopped = Now();
+            // The hunter offer leaves the screen in the frame the arrow stops.
+            offerShownAfterStop |= mode->m_ArrowStopped && gm->BeTheHunterUI->activeSelf();
             return Stage() == HideStage::Hide;
         },
         10.0));
+    EXPECT_FALSE(offerShownAfterStop);
     EXPECT_GE(stopped - start, 5.0 - 1e-6);
     EXPECT_LT(stopped - start - kDt, 5.0 - 1e-6);
     EXPECT_EQ(turningFrames, 299);  // 200 degrees a second while the spin lasts
@@ -104,6 +111,20 @@ TEST_F(RoleDrawTest, TheArrowStopsInTheFirstFramePastFiveSecondsAndTheSoundFollo
     EXPECT_GE(*sound - stopped, 1.3 - 1e-6);
     EXPECT_LT(*sound - stopped - kDt, 1.3 - 1e-6);
     EXPECT_EQ(OneShots("变身"), 1);
+}
+
+TEST_F(RoleDrawTest, ThePlayersLabelShowsOverItsFigureUntilTheRoleIsGiven) {
+    Build();
+    AimArrowAt(*characters[2]);
+    StartRound();
+    RunSeconds(0.5);
+    ASSERT_TRUE(hideTip->activeSelf());
+    auto* rect = hideTip->GetComponent<RectTransform>();
+    const glm::vec3 anchor = Player().m_HideTipTrans->position();
+    const glm::vec2 expected = glm::vec2(Camera::main()->WorldToScreenPoint(anchor));
+    EXPECT_NEAR(glm::distance(rect->ScreenPivot(), expected), 0.f, 1.f);
+    ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::Hide; }, 10.0));
+    EXPECT_FALSE(hideTip->activeSelf());
 }
 
 TEST_F(RoleDrawTest, TheArrowPulsesWhenItStops) {
@@ -463,20 +484,25 @@ TEST_F(HidePhaseTest, ReadyInTheFirstSecondLeavesTheViewAndTheStickToTheGhost) {
     }
 }
 
-TEST_F(HidePhaseTest, InTheTutorialTheDragPromptHidesThePanelsAndTheFirstTouchDismissesIt) {
+TEST_F(HidePhaseTest,
+       InTheTutorialTheDragPromptHidesTheHidePanelKeepsTheCountdownAndTheFirstTouchDismissesIt) {
     Build({.tutorialDone = false});
     RunToRoleChosen(*characters[1]);
     EXPECT_FALSE(gm->HideUI->activeSelf());  // the hide panel waits for the tutorial
     RunSeconds(1.0);
     EXPECT_TRUE(guideStartPanel->activeSelf());
     EXPECT_TRUE(guide->m_GuidePanel->activeSelf());
-    EXPECT_FALSE(gm->HeadUI->gameObject().activeSelf());
+    // The countdown stays in sight under the prompt.
+    EXPECT_TRUE(gm->HeadUI->gameObject().activeSelf());
     RunToNpcsWalking();  // the prompt on screen does not hold the NPCs back
 
     TouchDown();
     EXPECT_FALSE(guide->m_GuidePanel->activeSelf());
     EXPECT_NE(guide->m_DoneStages & static_cast<int>(GuideStage::StartDrag), 0);
     TouchUp();
+    RunSeconds(5.0);
+    EXPECT_TRUE(scene->FindByPath("UI/Head/TimePanel")->activeInHierarchy());
+    EXPECT_LT(std::stoi(HideTimeText()), 45);  // still counting down after the prompt
 
     RunToGhostAppear(true);  // the end of the first hide phase completes the tutorial
     EXPECT_TRUE(guide->m_IsFinshed);
