@@ -8,6 +8,9 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/RenderResources.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "race/RaceGhostMarker.h"
 
 namespace hh::test {
 namespace {
@@ -28,6 +31,11 @@ protected:
         Transform* panel = h.roots.front()->transform().Find("RaceGamePanel");
         ASSERT_NE(panel, nullptr);
         shippedHud = panel->GetComponent<RaceGamePanel>();
+        marker = panel->Find("GhostMarker")->gameObject().GetComponent<RaceGhostMarker>();
+        ASSERT_NE(marker, nullptr);
+        // Set by the game scene, which holds the course and the HUD side by side.
+        marker->m_Ghost = c.roots.front()->transform().Find("RaceGhost");
+        marker->m_Race = *c.roots.front()->GetComponent<GameModeRace>();
         shipped->Joystick = *stick;
         shipped->RaceGameUI = *shippedHud;
         gm->RaceGame = *shipped;
@@ -42,11 +50,20 @@ protected:
     GameObject* holder = nullptr;
     GameModeRace* shipped = nullptr;
     RaceGamePanel* shippedHud = nullptr;
+    RaceGhostMarker* marker = nullptr;
 };
 
 TEST_F(RaceCoursePlayTest, HoldingTheStickForwardRunsOverBothPadsToTheFinish) {
     shipped->m_LookInterval = 1e6f;  // the ghost never looks: only the course is tested
+    // After "GO!" the HUD says what to do until the player is on the way.
+    GameObject& hint = shippedHud->transform().Find("GameSlider/RunHint")->gameObject();
+    Run(1);
+    EXPECT_TRUE(hint.activeInHierarchy());
+    RunSeconds(3.0);
+    EXPECT_TRUE(hint.activeInHierarchy()) << "the player has not moved yet";
     Hold({0.f, 100.f});
+    RunSeconds(3.0);
+    EXPECT_FALSE(hint.activeSelf());
     EXPECT_LT(RunUntilStage(RaceStage::Settlement, 90.0), 60.0);
     ASSERT_EQ(Stage(), RaceStage::Settlement);
     EXPECT_TRUE(gm->IsWin());
@@ -68,6 +85,40 @@ TEST_F(RaceCoursePlayTest, AStillPlayerInTheOpenIsSeenAtTheFirstLook) {
     SettleAds();
     EXPECT_EQ(Stage(), RaceStage::Moving);
     EXPECT_TRUE(shipped->Player->gameObject().activeSelf());
+}
+
+TEST_F(RaceCoursePlayTest, TheGhostStaysOnScreenWarnsBeforeItsLookAndTheViewTurnsToTheCatch) {
+    using Mood = RaceGhostMarker::Mood;
+    GameObject& grabCamera =
+        holder->transform().Find("RaceCourse/Cameras/GrabCamera")->gameObject();
+    RectTransform& shown = *marker->m_Marker;
+    const Text& words = *marker->m_Label;
+
+    RunSeconds(1.0);
+    EXPECT_EQ(marker->CurrentMood(), Mood::Calm);
+    ASSERT_TRUE(shown.gameObject().activeInHierarchy());
+    // The ghost floats off the left of the running view: its marker waits at the left edge.
+    EXPECT_NEAR(shown.ScreenPivot().x, marker->m_EdgeMargin * 1080.f, 1.f);
+    EXPECT_GT(shown.ScreenPivot().y, 0.f);
+    EXPECT_LT(shown.ScreenPivot().y, 1920.f);
+    EXPECT_EQ(words.text(), marker->m_CalmText);
+
+    RunSeconds(5.5);  // 6.5 s of running: the warning's 4 s before the look at 10 s
+    EXPECT_EQ(marker->CurrentMood(), Mood::Warning);
+    EXPECT_EQ(words.text(), marker->m_WarnText);
+    EXPECT_FALSE(grabCamera.activeSelf());
+
+    RunUntilStage(RaceStage::Find, 5.0);
+    Run(1);
+    EXPECT_EQ(words.text(), marker->m_LookText);
+    RunUntilStage(RaceStage::Grab, 3.0);
+    Run(1);
+    EXPECT_EQ(words.text(), marker->m_EatText);
+    EXPECT_TRUE(grabCamera.activeSelf());  // the view turns to the ghost's hand
+    RunUntilStage(RaceStage::WaitReply, 5.0);
+    Run(1);
+    EXPECT_FALSE(grabCamera.activeSelf());
+    EXPECT_FALSE(shown.gameObject().activeSelf());  // the revive offer has the screen
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "race/RaceGhostMarker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "platform/camera/Camera.h"
+#include "platform/data/Reflect.h"
+#include "platform/scene/Transform.h"
+#include "platform/screen/Screen.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "race/GameModeRace.h"
+
+namespace hh {
+
+RaceGhostMarker::Mood RaceGhostMarker::CurrentMood() const {
+    if (!GameManager::HasInstance() || !m_Ghost || !m_Ghost->gameObject().activeInHierarchy())
+        return Mood::Hidden;
+    switch (GameManager::Instance().RaceStage()) {
+        case RaceStage::Moving:
+            if (m_Race && m_Race->m_LookTimer > m_Race->m_LookInterval - m_WarnSeconds)
+                return Mood::Warning;
+            return Mood::Calm;
+        case RaceStage::Find:
+            return Mood::Looking;
+        case RaceStage::Grab:
+            return Mood::Eating;
+        default:
+            return Mood::Hidden;
+    }
+}
+
+glm::vec2 RaceGhostMarker::MarkerPoint(glm::vec3 p, glm::vec2 size) const {
+    const float margin = m_EdgeMargin * size.x;
+    glm::vec2 point(p);
+    if (p.z < 0.f)  // behind the camera the projection mirrors: take the other side
+        point = size - point;
+    const bool inside = p.z > 0.f && point.x >= margin && point.x <= size.x - margin &&
+                        point.y >= margin && point.y <= size.y - margin;
+    if (inside)
+        return point;
+    // Toward the ghost from the screen centre, stopped at the margin.
+    const glm::vec2 centre = size * 0.5f;
+    glm::vec2 d = point - centre;
+    if (glm::length(d) < 1e-3f)
+        d = {-1.f, 0.f};
+    const glm::vec2 half = centre - glm::vec2(margin);
+    const float scale =
+        std::min(half.x / std::max(std::abs(d.x), 1e-3f), half.y / std::max(std::abs(d.y), 1e-3f));
+    return centre + d * std::min(scale, 1.f);
+}
+
+void RaceGhostMarker::LateUpdate() {
+    const Mood mood = CurrentMood();
+    Camera* camera = Camera::main();
+    if (!m_Marker)
+        return;
+    if (mood == Mood::Hidden || camera == nullptr) {
+        m_Marker->gameObject().SetActive(false);
+        return;
+    }
+    m_Marker->gameObject().SetActive(true);
+    const glm::vec3 at = m_Ghost->position() + glm::vec3(0.f, m_Height, 0.f);
+    const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    m_Marker->SetScreenPosition(MarkerPoint(camera->WorldToScreenPoint(at), size));
+    Paint(mood);
+}
+
+void RaceGhostMarker::Paint(Mood mood) {
+    Color tint = Color::White();
+    const std::string* words = &m_CalmText;
+    switch (mood) {
+        case Mood::Warning: {
+            // Blinks twice a second.
+            const bool on = std::fmod(Time::timeAsDouble(), 0.5) < 0.3;
+            tint = on ? Color(1.f, 0.55f, 0.1f, 1.f) : Color(1.f, 1.f, 1.f, 0.6f);
+            words = &m_WarnText;
+            break;
+        }
+        case Mood::Looking:
+            tint = Color(1.f, 0.2f, 0.2f, 1.f);
+            words = &m_LookText;
+            break;
+        case Mood::Eating:
+            tint = Color(1.f, 0.2f, 0.2f, 1.f);
+            words = &m_EatText;
+            break;
+        default:
+            break;
+    }
+    if (m_Icon)
+        m_Icon->SetColor(tint);
+    if (m_Label)
+        m_Label->SetText(*words);
+}
+
+void RaceGhostMarker::Reflect(Reflector<RaceGhostMarker>& r) {
+    r.Field("m_Ghost", &RaceGhostMarker::m_Ghost);
+    r.Field("m_Race", &RaceGhostMarker::m_Race);
+    r.Field("m_Marker", &RaceGhostMarker::m_Marker);
+    r.Field("m_Icon", &RaceGhostMarker::m_Icon);
+    r.Field("m_Label", &RaceGhostMarker::m_Label);
+    r.Field("m_Height", &RaceGhostMarker::m_Height);
+    r.Field("m_EdgeMargin", &RaceGhostMarker::m_EdgeMargin);
+    r.Field("m_WarnSeconds", &RaceGhostMarker::m_WarnSeconds);
+    r.Field("m_CalmText", &RaceGhostMarker::m_CalmText);
+    r.Field("m_WarnText", &RaceGhostMarker::m_WarnText);
+    r.Field("m_LookText", &RaceGhostMarker::m_LookText);
+    r.Field("m_EatText", &RaceGhostMarker::m_EatText);
+}
+
+HH_REGISTER_COMPONENT(RaceGhostMarker);
+
+}  // namespace hh

@@ -1,0 +1,56 @@
+#pragma once
+// RaceGhostMarker: keeps the race ghost on the player's screen. The ghost floats beside the
+// course, mostly out of the running view, so a marker stands for it: over the ghost when it is
+// in view, otherwise at the screen edge nearest to it. Its words and colour say what the ghost
+// is up to: calm while the racers run, a blinking warning in the seconds before it turns
+// (the same seconds as the HUD's red countdown), "LOOKING!" while its cone is open and
+// "CAUGHT!" while it eats. It shows only while the race runs (Moving, Find, Grab).
+
+#include <string>
+
+#include "platform/data/Reflector.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace hh {
+
+class GameModeRace;
+class Graphic;
+class RectTransform;
+class Text;
+class Transform;
+
+class RaceGhostMarker : public Component {
+public:
+    enum class Mood { Hidden, Calm, Warning, Looking, Eating };
+
+    Ref<Transform> m_Ghost;
+    Ref<GameModeRace> m_Race;
+    Ref<RectTransform> m_Marker;  // moved over the ghost or to the edge; shown and hidden
+    Ref<Graphic> m_Icon;          // tinted by mood
+    Ref<Text> m_Label;
+    float m_Height = 3.f;        // world units above the ghost's feet the marker points at
+    float m_EdgeMargin = 0.12f;  // share of the screen width kept between marker and edge
+    float m_WarnSeconds = 4.f;   // a warning this long before each look
+    std::string m_CalmText = "GHOST";
+    std::string m_WarnText = "TURNING!";
+    std::string m_LookText = "LOOKING!";
+    std::string m_EatText = "CAUGHT!";
+
+    // What the marker shows for the race as it stands.
+    Mood CurrentMood() const;
+    // Where on the screen (pixels) the marker goes for a ghost at this screen point (z < 0:
+    // behind the camera): the point itself when it is well inside, else the nearest edge.
+    glm::vec2 MarkerPoint(glm::vec3 screenPoint, glm::vec2 screenSize) const;
+
+    static void Reflect(Reflector<RaceGhostMarker>& r);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Paint(Mood mood);
+};
+
+}  // namespace hh
