@@ -1,6 +1,10 @@
 // Head bar groups, the fade's timing and the start control.
 #include "CoreFixture.h"
+#include "core/GameSave.h"
+#include "core/LevelBanner.h"
 #include "core/TapToStartPanel.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 #include <map>
@@ -70,6 +74,43 @@ TEST_F(PanelsTest, TapToStartLogsAndStartsTheFade) {
     RunSeconds(1.7);  // the level starts while the screen is covered
     EXPECT_TRUE(hideAndSeek->gameObject().activeSelf());
     EXPECT_FALSE(Shown("Canvas/MainUI"));
+}
+
+TEST_F(PanelsTest, TheFadeFromHomeNamesTheComingLevelAndModeAndFadesWithTheScreen) {
+    Build();
+    GameObject& bannerObj = Obj("Banner", &transition->gameObject());
+    auto& banner = bannerObj.AddComponent<LevelBanner>();
+    banner.m_Text = bannerObj.AddComponent<Text>();
+    banner.m_HideText = "Level {level}\nHide and seek";
+    banner.m_RaceText = "Level {level}\nRace";
+    banner.m_FadeWith = transition->BgImg;
+    banner.m_OnlyFromHome = true;
+    EXPECT_EQ(banner.TextFor(3, GameMode::Race), "Level 3\nRace");
+    EXPECT_EQ(banner.TextFor(12, GameMode::HideAndSeek), "Level 12\nHide and seek");
+
+    struct Case {
+        bool fromHome;
+        GameMode mode;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{true, GameMode::HideAndSeek, "Level 4\nHide and seek"},
+          Case{true, GameMode::Race, "Level 4\nRace"}, Case{false, GameMode::HideAndSeek, ""}}) {
+        SCOPED_TRACE(c.words);
+        GameSave::AddLevelId(4 - GameSave::GetLevelId());
+        gm->SetInnerType(c.mode);
+        gm->MainUI->SetActive(c.fromHome);
+        transition->TransitionBg(1.5f, nullptr);
+        RunSeconds(0.25);  // half way into the fade
+        EXPECT_EQ(banner.m_Text->text(), c.words);
+        if (!std::string(c.words).empty()) {
+            // Fading in with the screen (the tweens run after the banner in a frame).
+            EXPECT_GT(banner.m_Text->color().a, 0.05f);
+            EXPECT_LT(banner.m_Text->color().a, 0.95f);
+        }
+        RunSeconds(1.5);
+        EXPECT_FALSE(transition->gameObject().activeSelf());
+    }
 }
 
 }  // namespace
