@@ -20,6 +20,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "race/JumpTrigger.h"
 #include "race/RacePlayer.h"
 
 namespace hh {
@@ -235,7 +236,21 @@ void BotPlayer::OnRace(Scene& scene) {
     }
     if (now_ - raceProgressAt_ > 2.0 && now_ >= sidestepUntil_) {
         sidestepUntil_ = now_ + 1.0;
-        sidestepLeft_ = !sidestepLeft_;
+        // Toward the next jump pad when there is one ahead (a gap is crossed only there),
+        // otherwise the other way than last time.
+        if (racer != nullptr) {
+            const glm::vec3 at = racer->transform().position();
+            const JumpTrigger* next = nullptr;
+            for (const JumpTrigger* pad : scene.FindObjectsOfType<JumpTrigger>()) {
+                const float padZ = pad->transform().position().z;
+                if (padZ > at.z - 1.f && (!next || padZ < next->transform().position().z))
+                    next = pad;
+            }
+            const float dx = next ? next->transform().position().x - at.x : 0.f;
+            sidestepLeft_ = std::abs(dx) > 0.5f ? dx < 0.f : !sidestepLeft_;
+        } else {
+            sidestepLeft_ = !sidestepLeft_;
+        }
         raceProgressAt_ = now_;
     }
     if (now_ < sidestepUntil_)
