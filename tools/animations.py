@@ -207,12 +207,14 @@ def ghost():
         "HideEndPose": end_pose(), "SeekEndPose": end_pose(),
         "HideEat": eat(left, "OnGrabPlayer", "OnEatPlayer", (-70, 0, -5), (-88, 0, 30), REST_L,
                        0.15, 0.45, 1.2, 1.9),
-        "HideThrow": throw(left, "OnGrabPlayer", "OnThrowPlayer", (-70, 0, -5), (-205, 0, -10),
-                           (-190, 0, -10), REST_L, 0.15, -14, 0.45, 1.1, 1.8),
+        # The throwing arm swings up and out to the side, so the prop never passes through
+        # the ghost's own head or body, and leaves the hand beside it.
+        "HideThrow": throw(left, "OnGrabPlayer", "OnThrowPlayer", (-70, 0, -5), (-150, 0, -75),
+                           (-165, 0, -95), REST_L, 0.15, -14, 0.45, 1.1, 1.8),
         "SeekEat": eat(right, "OnSeekGrabPlayer", "OnSeekEatPlayer", (-75, 0, 5), (-88, 0, -30),
                        REST_R, 0.5, 0.35, 1.05, 1.7),
         "SeekThrow": throw(right, "OnSeekGrabPlayer", "OnSeekThrowPlayer", (-75, 0, 5),
-                           (-175, 0, 0), (-80, 0, 0), REST_R, 0.5, -8, 0.35, 0.9, 1.6),
+                           (-140, 0, 75), (-90, 0, 70), REST_R, 0.5, -8, 0.35, 0.9, 1.6),
     }
     names = ["IsMoving", "Eat", "Throw", "LookAround", "EndPose"]
     return {

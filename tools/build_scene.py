@@ -15,6 +15,8 @@ import room_scenery
 import shop_screen
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_scene  # noqa: E402
 OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 
 ROOM_SPACING = 26.0  # rooms sit side by side along x, close together for the navmesh
@@ -115,10 +117,25 @@ def image(color="#FFFFFF", sprite=None, raycast=True, **extra):
 
 def text(value, size=56, color="#FFFFFF", align="MiddleCenter", outline=True):
     c = comp("Text", text=value, fontSize=size, color=color, alignment=align, raycastTarget=False)
-    if outline:
+    if outline and dark(color):
+        # Dark words on a pale panel: a thin light rim, no shadow.
         c["outline"] = True
-        c["outlineColor"] = "#00000099"
+        c["outlineColor"] = "#FFFFFF99"
+        c["outlineWidth"] = 2
+    elif outline:
+        # A dark rim and a drop shadow keep pale text readable on the cream floors.
+        c["outline"] = True
+        c["outlineColor"] = "#000000D0"
+        c["outlineWidth"] = 4
+        c["shadowOffset"] = [0, 5]
+        c["shadowColor"] = "#00000080"
     return c
+
+
+def dark(color):
+    h = color.lstrip("#")
+    r, g, b = (int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b < 0.35
 
 
 def label(name, value, pos=(0, 0), size=(600, 100), font=56, color="#FFFFFF",
@@ -135,7 +152,13 @@ def panel(name, color, pos=(0, 0), size=(800, 600), anchor=(0.5, 0.5), children=
 
 def button(name, caption, calls, pos=(0, 0), size=(520, 150), color="#FFB703",
            anchor=(0.5, 0.5), font=54, active=True, icon=None, extra_components=()):
-    children = [label("Label", caption, size=size, font=font)]
+    if icon:
+        # The caption starts right of the icon, so the icon never covers a letter.
+        inset = size[1] * 0.9
+        children = [label("Label", caption, pos=(inset / 2, 0), size=(size[0] - inset, size[1]),
+                          font=font)]
+    else:
+        children = [label("Label", caption, size=size, font=font)]
     if icon:
         children.insert(0, obj("Icon", [rect((0, 0.5), pos=(size[1] * 0.55, 0),
                                               size=(size[1] * 0.7, size[1] * 0.7)),
@@ -242,7 +265,8 @@ def room(i, room_def):
     for k, stem in enumerate(room_def["props"]):
         x, z = PROP_SPOTS[k % len(PROP_SPOTS)]
         props.append(prefab("prefabs/props/%s.json" % stem, name="%s_%d" % (stem, k),
-                            pos=(x, 0.0, z), rot=(0, (k * 47) % 360, 0)))
+                            pos=(x, 0.0, z), rot=(0, (k * 47) % 360, 0),
+                            extra={"components": [play_scene.prop_obstacle(stem)]}))
     prop_paths = ["@/%s/Props/%s_%d" % (name, stem, k) for k, stem in enumerate(room_def["props"])]
     # Two safe corners, each accepting the props that stand in it.
     safe_a = [prop_paths[k] for k in (0, 1, 4)]
@@ -361,6 +385,7 @@ def cast():
                                  "m_ChangeEffect": "@/Templates/ChangeEffect"}]}
         if name == "Player":
             extra["components"][0]["m_HideTipUI"] = "@/Canvas/PlayerTip"
+            extra["components"][0]["m_HideTipTrans"] = "@/HideAndSeek/Player/HideTipPoint"
         children.append(prefab("prefabs/characters/%s.json" % look, name=name,
                                pos=(x, 0, z), rot=(0, face, 0), extra=extra))
     for s in range(4):
@@ -414,13 +439,24 @@ def main_ui():
     return obj("MainUI", [stretch()], [
         label("Title", "Haunt & Hide", anchor=(0.5, 1), pos=(0, -330), size=(1000, 200),
               font=130, color="#FFF3B0"),
-        label("Subtitle", "hide as a prop - don't get grabbed!", anchor=(0.5, 1),
-              pos=(0, -470), size=(1000, 90), font=48),
+        obj("Subtitle", [rect((0.5, 1), pos=(0, -470), size=(1000, 90)),
+                         text("hide as a prop - don't get grabbed!", 48),
+                         comp("LevelBanner", m_Text="@/Canvas/MainUI/Subtitle:Text",
+                              m_HideText="hide as a prop - don't get grabbed!",
+                              m_RaceText="race to the finish - hide from the ghost!")]),
+        obj("LevelLabel", [rect((0.5, 1), pos=(0, -570), size=(1000, 100)),
+                           text("Level 1", 64, "#FFD166"),
+                           comp("LevelBanner", m_Text="@/Canvas/MainUI/LevelLabel:Text",
+                                m_HideText="Level {level} - Hide and seek",
+                                m_RaceText="Level {level} - Race")]),
         obj("TapToStart", [rect((0, 0), (1, 1), pos=(0, 0), size=(0, -600)),
                            image("#00000001", raycast=True),
                            comp("Button", onClick=[call("@/Canvas/MainUI/TapToStart:TapToStartPanel",
                                                         "OnClickStart")]),
                            comp("TapToStartPanel")], [
+            # On a plate of its own, so the props on the floor behind never get in the way.
+            obj("Plate", [rect((0.5, 0), pos=(0, 150), size=(820, 150)),
+                          image("#1D1A2F99", "Icon/panel", raycast=False)]),
             label("Hint", "TAP TO START", anchor=(0.5, 0), pos=(0, 150), size=(900, 140),
                   font=88, color="#FFFFFF"),
         ]),
@@ -436,16 +472,16 @@ def main_ui():
 def setting_ui():
     sm = "@/Managers/SoundManager:SoundManager"
     return obj("SettingUI", [stretch(), image("#00000099")], [
-        panel("Window", "#FFFFFF", size=(820, 720), children=[
+        panel("Window", "#FFFFFF", size=(820, 880), children=[
             label("Title", "Settings", anchor=(0.5, 1), pos=(0, -90), size=(700, 120),
                   font=80, color="#3D405B", ),
-            button("VoiceOnBtn", "Sound: ON", [call(sm, "Mute", 1)], pos=(0, 40),
+            button("VoiceOnBtn", "Sound: ON", [call(sm, "Mute", 1)], pos=(0, 90),
                    color="#90BE6D", extra_components=[comp(
                        "VoiceButton", m_Other="@/Canvas/SettingUI/Window/VoiceOffBtn")]),
-            button("VoiceOffBtn", "Sound: OFF", [call(sm, "Mute", 0)], pos=(0, 40),
+            button("VoiceOffBtn", "Sound: OFF", [call(sm, "Mute", 0)], pos=(0, 90),
                    color="#ADB5BD", active=False, extra_components=[comp(
                        "VoiceButton", m_Other="@/Canvas/SettingUI/Window/VoiceOnBtn")]),
-            button("CloseBtn", "Close", [call(GM, "CloseSetting")], pos=(0, -200),
+            button("CloseBtn", "Close", [call(GM, "CloseSetting")], pos=(0, -110),
                    color="#F28482"),
             button("PolicyBtn", "Privacy", [call("@/Managers/VarnoSDKManager:VarnoSDKManager",
                                                  "OpenPolicyPop")], anchor=(0.5, 0),
@@ -457,7 +493,7 @@ def setting_ui():
 def hide_ui():
     return obj("HideUI", [stretch()], [
         label("Hint", "Walk off and stand still to turn into your prop!", anchor=(0.5, 1),
-              pos=(0, -260), size=(980, 150), font=50),
+              pos=(0, -320), size=(980, 150), font=50),
         button("ReadyBtn", "I'm hidden!", [call(HS, "OnHideReady")], anchor=(1, 0),
                pos=(-230, 560), size=(360, 130), font=46, color="#90BE6D"),
     ], active=False)
@@ -499,8 +535,8 @@ def seek_ui():
               size=(1000, 110), font=50),
         obj("CenterImg", [rect(size=(150, 150)), image("#FFFFFF", "Icon/crosshair",
                                                        raycast=False)]),
-        obj("SeekSlider", [rect(size=(190, 190)),
-                           image("#FFD166AA", None, raycast=False, imageType="Filled",
+        obj("SeekSlider", [rect(size=(200, 200)),
+                           image("#FFD166", "Icon/guess_ring", raycast=False, imageType="Filled",
                                  fillMethod="Radial360", fillAmount=0.0)]),
         obj("FindImg", [rect(pos=(0, 260), size=(260, 260)),
                         image("#FFFFFF", "Icon/mark_found", raycast=False)], active=False),
@@ -509,14 +545,14 @@ def seek_ui():
     ], active=False)
 
 
-def multiplier_strip(path):
+def multiplier_strip(path, y):
     digits = [2, 3, 4, 5, 4, 3, 2]
     slots = []
     for k, d in enumerate(digits):
         slots.append(obj("Slot%d" % k, [rect((0.5, 0.5), pos=(-330 + 110 * k, 0),
                                              size=(100, 90)),
                                         text("x%d" % d, 46, "#FFFFFF")]))
-    return obj("Multiple", [rect((0.5, 0.5), pos=(0, -60), size=(800, 120)),
+    return obj("Multiple", [rect((0.5, 0.5), pos=(0, y), size=(800, 120)),
                             image("#00000055", "Icon/panel"),
                             comp("HideSettlementWinMultiple",
                                  MultipleTextList=["%s/Multiple/Slots/Slot%d:Text" % (path, k)
@@ -526,7 +562,8 @@ def multiplier_strip(path):
         obj("Slots", [stretch()], slots),
         obj("Sign", [rect((0.5, 0.5), pos=(330, 0), size=(110, 110)),
                      image("#FFD16699", None, raycast=False)]),
-        label("CoinLab", "+300", pos=(0, -120), size=(500, 100), font=70, color="#FFE066"),
+        label("Caption", "Video bonus", pos=(0, 100), size=(600, 70), font=42),
+        label("CoinLab", "+300", pos=(0, -115), size=(500, 100), font=70, color="#FFE066"),
     ])
 
 
@@ -539,44 +576,65 @@ def result_panel(name, title, color, children, active=False):
 
 
 def native_frame(name):
-    return obj(name, [rect((0.5, 0), pos=(0, 260), size=(900, 300)),
-                      image("#FFFFFF22", raycast=False)])
+    # Below the card, clear of every amount and button: on a phone the publisher draws its
+    # native advertisement in this rectangle; the desktop shows a quiet placeholder.
+    return obj(name, [rect((0.5, 0), pos=(0, -200), size=(900, 300)),
+                      image("#FFFFFF26", "Icon/panel", raycast=False)], [
+        label("Sponsored", "Sponsored", anchor=(0, 1), pos=(110, -30), size=(200, 50),
+              font=30, color="#FFFFFFAA"),
+    ])
+
+
+def reward(caption, amount, y, name="Reward"):
+    """A labelled amount: what it is above, the figure below."""
+    return [label(name + "Caption", caption, pos=(0, y + 75), size=(800, 70), font=46),
+            label(name, amount, pos=(0, y), size=(600, 110), font=90, color="#FFE066")]
+
+
+def reward_row(name, caption, value, y):
+    """One line of a race card: what the amount is for on the left, the amount on the right."""
+    return [label(name + "Caption", caption, pos=(-160, y), size=(560, 80), font=50,
+                  align="MiddleLeft"),
+            label(name, value, pos=(260, y), size=(280, 80), font=60, color="#FFE066",
+                  align="MiddleRight")]
 
 
 def settlement_ui():
     root = "@/Canvas/SettlementUI"
-    hide_win = result_panel("HideWinPanel", "You survived!", "#2A9D8F", [
-        label("Reward", "+300", pos=(0, 220), size=(600, 120), font=90, color="#FFE066"),
-        multiplier_strip(root + "/HideWinPanel/Card"),
+    hide_win = result_panel("HideWinPanel", "You survived!", "#2A9D8F", reward(
+        "Reward", "+300", 200) + [
+        multiplier_strip(root + "/HideWinPanel/Card", 0),
         button("AdBtn", "Multiply!", [call(GM, "HideGameAdSettlementFinish")], pos=(0, -260),
                color="#E63946", icon="Icon/icon_ad"),
         button("NoThanks", "No thanks", [call(GM, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
     ])
-    hide_lose = result_panel("HideLosePanel", "Grabbed!", "#9D0208", [
-        label("Reward", "+100", pos=(0, 220), size=(600, 120), font=90, color="#FFE066"),
+    hide_lose = result_panel("HideLosePanel", "Grabbed!", "#9D0208", reward(
+        "Reward", "+100", 200) + [
         button("AdBtn", "Be the ghost next!", [call(GM, "HideGameAdSettlementFinish")],
-               pos=(0, -80), size=(700, 150), color="#E63946", icon="Icon/icon_ad"),
+               pos=(0, -80), size=(800, 150), font=50, color="#E63946", icon="Icon/icon_ad"),
         button("NoThanks", "Continue", [call(GM, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
     ])
     seek_icons = []
     for k in range(3):
-        seek_icons.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 180), size=(170, 170)),
+        seek_icons.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
                                               image("#FFFFFF", "Icon/mark_found", raycast=False)]))
-        seek_icons.append(obj("Missed%d" % k, [rect(pos=(-220 + 220 * k, 180), size=(170, 170)),
+        seek_icons.append(obj("Missed%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
                                                image("#FFFFFF", "Icon/mark_miss", raycast=False)]))
     seek_win = obj("SeekWinPanel", [stretch(), comp(
         "SeekSettlementPanel",
         FindImgList=["%s/SeekWinPanel/Card/Found%d" % (root, k) for k in range(3)],
         NoFindImgList=["%s/SeekWinPanel/Card/Missed%d" % (root, k) for k in range(3)],
-        CoinNum="%s/SeekWinPanel/Card/CoinNum:Text" % root)], [
+        CoinNum="%s/SeekWinPanel/Card/CoinNum:Text" % root),
+        comp("SeekMarksInRoundOrder", m_Panel="%s/SeekWinPanel:SeekSettlementPanel" % root,
+             m_RoundMarks=["@/Canvas/SeekUI/Item%d:SeekLeftItem" % k for k in range(3)])], [
         panel("Card", "#6D597A", pos=(0, 120), size=(960, 1000), children=seek_icons + [
             label("Title", "Hunt over!", anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                   font=100),
-            label("CoinNum", "+0", pos=(0, -20), size=(600, 120), font=90, color="#FFE066"),
+        ] + reward("Reward for the hiders found", "+0", -10, name="CoinNum") + [
             button("AdBtn", "Get +300", [call(GM, "SeekGameAdSettlementFinish")],
                    pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
             button("NoThanks", "Collect", [call(GM, "SeekGameSettlementFinish")],
@@ -595,22 +653,20 @@ def settlement_ui():
         calls_plain = [call(GM, "RaceGameSettlementFinish")]
         fields = dict(BaseReward=path + "/BaseReward:Text",
                       AliveReward=path + "/AliveReward:Text", CoinNum=path + "/CoinNum:Text")
-        amount = [label("CoinNum", "200", pos=(0, -10), size=(500, 110), font=84,
-                        color="#FFE066")]
+        amount = reward_row("CoinNum", "Total", "200", 50)
         if win:
             # The win pays the strip's amount with an ad: CoinNum is the strip's label.
             fields["CoinNum"] = path + "/Multiple/CoinLab:Text"
             fields["Multipe"] = path + "/Multiple:HideSettlementWinMultiple"
-            amount = [multiplier_strip(path)]
+            amount = [multiplier_strip(path, -20)]
         return obj(name, [stretch(), comp("RaceSettlementPanel", **fields)], [
             panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
                 label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                       font=100),
-                label("BaseReward", "200", pos=(0, 200), size=(500, 90), font=60),
-                label("AliveReward", "0", pos=(0, 100), size=(500, 90), font=60),
-            ] + amount + [
+            ] + reward_row("BaseReward", "Finish line", "200", 250)
+              + reward_row("AliveReward", "Racers eaten", "0", 165) + amount + [
                 button("AdBtn", "Multiply!" if win else "Race again", calls_ad,
-                       pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
+                       pos=(0, -270), color="#E63946", icon="Icon/icon_ad"),
                 button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0), pos=(0, 90),
                        size=(380, 100), font=44, color="#264653"),
                 native_frame("NativeFrame"),
@@ -672,6 +728,13 @@ def ui_canvas():
         obj("Transition", [stretch(), comp("TransitionPanel",
                                            BgImg="@/Canvas/Transition/Bg:Image")], [
             obj("Bg", [stretch(), image("#1D1A2FFF", raycast=True)]),
+            # What the covered screen shows while the level is set up behind it.
+            obj("Banner", [rect(size=(1000, 400)), text("", 110, "#FFD166"),
+                           comp("LevelBanner", m_Text="@/Canvas/Transition/Banner:Text",
+                                m_HideText="Level {level}\nHide and seek",
+                                m_RaceText="Level {level}\nRace",
+                                m_FadeWith="@/Canvas/Transition/Bg:Image",
+                                m_OnlyFromHome=True)]),
         ], active=False),
         obj("AdOverlay", [stretch(), image("#000000EE")], [
             label("Text", "Advertisement", font=90),
@@ -721,11 +784,24 @@ def managers():
     ])
 
 
+def home_camera_cuts():
+    """The rooms and the race course lie far apart with nothing between them: the view cuts
+    from one home camera to another instead of flying through the empty space."""
+    cut = {"style": "Cut", "duration": 0.0}
+    race = ["SceneEnterCamera", "PrepareCamera", "PlayCamera", "GrabCamera"]
+    blends = [{"from": "HomeCam", "to": "HomeCam", "blend": cut},
+              {"from": "HomeCam", "to": "SceneEnterCamera", "blend": cut}]
+    blends += [{"from": r, "to": "HomeCam", "blend": cut} for r in race]
+    blends += [{"from": "*", "to": "SceneEnterCamera", "blend": cut}]
+    return blends
+
+
 def world():
     return [
         obj("MainCamera", [comp("Camera", fieldOfView=55, nearClipPlane=0.1,
                                 farClipPlane=200, backgroundColor="#A8DADC"),
-                           comp("CameraBrain", defaultBlend={"style": "EaseInOut", "duration": 1.0})],
+                           comp("CameraBrain", defaultBlend={"style": "EaseInOut", "duration": 1.0},
+                                customBlends=home_camera_cuts())],
             tag="MainCamera", pos=(0.0, 9.5, -6.0), rot=(42, 0, 0)),
         obj("Sun", [comp("Light", lightType="Directional", color="#FFF4E0", intensity=1.0)],
             rot=(50, -30, 0)),
@@ -746,15 +822,29 @@ def race_course():
                [obj("RacePlayer", [comp("RacePlayer")])], active=False, pos=(0.0, 0.0, -60.0))
 
 
+def toast_canvas():
+    # Above every other canvas, as the publisher's toast is above the game on a phone.
+    return obj("ToastCanvas", [comp("RectTransform"), comp("Canvas", sortingOrder=50)], [
+        obj("Toast", [rect((0.5, 1), pos=(0, -330), size=(920, 190)),
+                      image("#222222EE", "Icon/panel", raycast=False),
+                      comp("SimulatedToastPanel", m_Text="@/ToastCanvas/Toast/Text:Text")], [
+            label("Text", "", size=(880, 170), font=46),
+        ], active=False),
+    ])
+
+
 def build():
-    objects = [managers(), ui_canvas()] + world()
+    objects = [managers(), ui_canvas(), toast_canvas()] + world()
     rooms = [room(i, room_def) for i, room_def in enumerate(ROOMS)]
     objects += room_scenery.add_to_rooms(rooms)  # what moves and glows in each room
     objects.append(race_course())
     objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
         "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
             "type": "Button",
-            "onClick": [call("@/RaceCourse:GameModeRace", "RaceGameHide")]}]}}}))
+            "onClick": [call("@/RaceCourse:GameModeRace", "RaceGameHide")]}]},
+        "RaceGamePanel/GhostMarker": {"components": [{
+            "type": "RaceGhostMarker", "m_Ghost": "@/RaceCourse/RaceGhost",
+            "m_Race": "@/RaceCourse:GameModeRace"}]}}}))
     objects.append(cast())
     objects.append(prefab("prefabs/characters/Character_Red.json", name="DoorMan",
                           extra={"components": [{"type": "GameCharacter"}]}))

@@ -152,8 +152,9 @@ def write_ghosts(root):
         ], children=[
             placed(model_path),
             obj("LookAt", at=F.GHOST_LOOK_AT),
-            # The hunter looks over the ghost's shoulder; the end pose is framed from the front.
-            obj("SeekCamera", active=False, at=(0.7, 2.6, -2.4), rot=(22, 0, 0),
+            # The hunter sees through the ghost's eyes (from above its brow, so its own body
+            # stays out of the picture); the end pose is framed from the front.
+            obj("SeekCamera", active=False, at=(0.0, 2.3, 0.45), rot=(22, 0, 0),
                 components=[{"type": "VirtualCamera", "priority": 20, "fieldOfView": 55.0}]),
             obj("SeekSettlementCamera", active=False, at=(0.0, 1.7, 3.4), rot=(8, 180, 0),
                 components=[{"type": "VirtualCamera", "priority": 30, "fieldOfView": 50.0}]),

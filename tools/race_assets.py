@@ -183,6 +183,32 @@ def obstacle_set(name, hard, active):
     return obj(name, children=walls, active=active)
 
 
+def pad_way_marks(rise, reach):
+    """What makes a pad read as the way across: arrows on the track leading onto it and a
+    dotted arc over the gap to its landing spot."""
+    marks = []
+    for k in range(3):
+        z = -PAD_SIZE / 2 - 1.2 - 1.3 * k
+        marks.append(visual("Arrow%d" % k, (0, 0.02, z), (1.1, 0.02, 0.35),
+                            "Material/Course_JumpPad", rot=(0, 45, 0)))
+        marks.append(visual("ArrowB%d" % k, (0, 0.02, z), (0.35, 0.02, 1.1),
+                            "Material/Course_JumpPad", rot=(0, 45, 0)))
+    # A green gate over the pad, seen from far down the course.
+    for side in (-1, 1):
+        marks.append(visual("GatePost" + ("L" if side < 0 else "R"),
+                            (side * (PAD_SIZE / 2 + 0.1), 1.2, 0), (0.2, 2.4, 0.2),
+                            "Material/Course_JumpPad"))
+    marks.append(visual("GateBar", (0, 2.45, 0), (PAD_SIZE + 0.4, 0.3, 0.2),
+                        "Material/Course_JumpPad"))
+    steps = 7
+    for k in range(1, steps):
+        t = k / steps
+        marks.append(visual("Arc%d" % k, (0, 0.3 + rise * t + 2.4 * t * (1 - t) * 4 * 0.5,
+                                          reach * t), (0.3, 0.3, 0.3),
+                            "Material/Course_Finish", mesh="Primitive/Sphere"))
+    return marks
+
+
 def jump_pad(name, x, from_segment, to_segment):
     gap_start = SEGMENTS[from_segment][2]
     gap_end = SEGMENTS[to_segment][1]
@@ -201,7 +227,7 @@ def jump_pad(name, x, from_segment, to_segment):
                "Material/Course_JumpPad", mesh="Primitive/Cylinder"),
         obj("LinkStart", pos=(0, 0, 0.6)),
         obj("Landing", pos=(0, high - low, landing_z - pad_z)),
-    ], pos=(x, low, pad_z))
+    ] + pad_way_marks(high - low, landing_z - pad_z), pos=(x, low, pad_z))
     zone = obj("LandingZone" + index, [
         comp("BoxCollider", isTrigger=True, center=[0, 0.75, 0], size=[4.0, 1.5, 3.6]),
         comp("StopJumpTrigger"),
@@ -283,7 +309,13 @@ def cameras():
         return obj(name, [comp("VirtualCamera", priority=10, **fields)], pos=pos, rot=rot,
                    active=active)
 
-    return obj("Cameras", children=[
+    # The catch: while the ghost eats, the view turns to its hand.
+    grab = obj("GrabCamera", [comp(
+        "VirtualCamera", priority=20, follow="@./RaceGhost", followSpace="World",
+        followOffset=[5.0, 6.0, -12.0], lookAt="@./RaceGhost", lookAtOffset=[3.0, 2.0, 0.0],
+        fieldOfView=65.0)], active=False)
+    return obj("Cameras", [comp("RaceCatchCamera", m_Camera="@./Cameras/GrabCamera")], children=[
+        grab,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
                fieldOfView=55.0),
         camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fieldOfView=50.0),
@@ -336,8 +368,10 @@ def image(color, sprite=None, raycast=True):
 
 
 def text(value, size, color="#FFFFFF"):
+    # A dark rim and a drop shadow keep the words readable on the pale course.
     return comp("Text", text=value, fontSize=size, color=color, alignment="MiddleCenter",
-                raycastTarget=False, outline=True, outlineColor="#00000099")
+                raycastTarget=False, outline=True, outlineColor="#000000D0", outlineWidth=4,
+                shadowOffset=[0, 5], shadowColor="#00000080")
 
 
 def label(name, value, size, font, pos=(0, 0), anchor=(0.5, 0.5), color="#FFFFFF",
@@ -362,15 +396,30 @@ def race_game_panel():
         label("GoTip", "GO!", (700, 320), 220, color="#3DDC84"),
         label("HideTip", "HIDE!", (800, 320), 200, color="#FF3B30"),
         obj("GameSlider", [
-            rect((0.5, 1), (0, -200), (820, 48)),
+            rect((0.5, 1), (-70, -200), (760, 48)),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
                  fillRect=p + "GameSlider/FillArea/Fill:RectTransform"),
+            comp("RaceRunHint", m_Slider=p + "GameSlider:Slider", m_Hint=p + "GameSlider/RunHint"),
         ], [
             obj("Background", [stretch(), image("#00000066", raycast=False)]),
             obj("FillArea", [stretch()], [
                 obj("Fill", [stretch(), image("#3DDC84", raycast=False)]),
             ]),
-            label("FinishFlag", "FINISH", (200, 60), 36, pos=(500, 0)),
+            label("FinishFlag", "FINISH", (170, 60), 34, pos=(475, 0)),
+            # Until the player is on the way: what to do after "GO!".
+            label("RunHint", "Drag to run to the finish!\nHide behind walls at the alarm",
+                  (1000, 170), 50, pos=(70, -450), color="#FFD166"),
+        ]),
+        # Stands for the ghost beside the course; the game scene points it at the ghost.
+        obj("GhostMarker", [stretch(), comp(
+            "RaceGhostMarker", m_Marker=p + "GhostMarker/Marker:RectTransform",
+            m_Icon=p + "GhostMarker/Marker/Icon:Image", m_Label=p + "GhostMarker/Marker/Label:Text",
+            m_EdgeMargin=0.13, m_Height=5.5)], [
+            obj("Marker", [rect(size=(200, 230))], [
+                obj("Icon", [rect(pos=(0, 30), size=(150, 150)),
+                             image("#FFFFFF", "Icon/icon_ghost", raycast=False)]),
+                label("Label", "GHOST", (230, 60), 36, pos=(0, -80)),
+            ], active=False),
         ]),
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button")], [
             label("Text", "When the alarm sounds the ghost looks across the course.\n"
