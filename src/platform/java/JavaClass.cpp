@@ -1,8 +1,52 @@
 #include "platform/java/JavaClass.h"
 
+#include <map>
+#include <mutex>
+
+#include "platform/scene/ProcessLifetime.h"
+
 namespace hh {
+namespace {
+
+// Classes found by Preload, by name; kept for the life of the process.
+struct Preloaded {
+    std::mutex mutex;
+    std::map<std::string, JavaGlobalRef, std::less<>> classes;
+};
+
+Preloaded& ThePreloaded() {
+    static ProcessLifetime<Preloaded> preloaded;
+    return *preloaded;
+}
+
+// A new local reference to the preloaded class, or null.
+jclass FindPreloaded(JNIEnv* env, const char* name) {
+    Preloaded& preloaded = ThePreloaded();
+    std::lock_guard lock(preloaded.mutex);
+    auto found = preloaded.classes.find(std::string_view(name));
+    if (found == preloaded.classes.end())
+        return nullptr;
+    return static_cast<jclass>(env->NewLocalRef(found->second.get()));
+}
+
+}  // namespace
+
+bool JavaClass::Preload(JNIEnv* env, const char* name) {
+    JavaLocalRef<jclass> found(env, env->FindClass(name));
+    if (JavaException::CheckAndLog(env, std::string("class ") + name) || !found)
+        return false;
+    Preloaded& preloaded = ThePreloaded();
+    std::lock_guard lock(preloaded.mutex);
+    preloaded.classes.insert_or_assign(name, JavaGlobalRef(env, found.get()));
+    return true;
+}
 
 JavaClass::JavaClass(JNIEnv* env, const char* name) : name_(name) {
+    if (jclass preloaded = FindPreloaded(env, name)) {
+        JavaLocalRef<jclass> local(env, preloaded);
+        class_ = JavaGlobalRef(env, local.get());
+        return;
+    }
     JavaLocalRef<jclass> found(env, env->FindClass(name));
     if (JavaException::CheckAndLog(env, std::string("class ") + name) || !found)
         return;

@@ -24,8 +24,13 @@ namespace hh {
 class JavaClass {
 public:
     JavaClass() = default;
-    // name in JNI form, with slashes.
+    // name in JNI form, with slashes. A class preloaded under that name is taken from there.
     JavaClass(JNIEnv* env, const char* name);
+
+    // Finds the class now and keeps it for every later JavaClass of that name, whatever thread
+    // asks. On Android the game's main thread is attached by native code and sees only the
+    // system classes: preload the application's classes in JNI_OnLoad.
+    static bool Preload(JNIEnv* env, const char* name);
 
     jclass get() const { return class_.AsClass(); }
     const std::string& name() const { return name_; }
