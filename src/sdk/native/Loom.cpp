@@ -81,9 +81,11 @@ std::shared_ptr<LoomQueues> CurrentQueues() {
     return TheDispatcher().queues;
 }
 
+// Destroyed at exit like any static: its futures join the jobs still running, so no background
+// job outlives the process's statics.
 AsyncJobs& Jobs() {
-    static ProcessLifetime<AsyncJobs> jobs;
-    return *jobs;
+    static AsyncJobs jobs;
+    return jobs;
 }
 
 Loom::AsyncLauncher& Launcher() {
