@@ -60,7 +60,7 @@ TEST_F(ShopTest, EveryTapAgainstEveryAdvertisementOutcome) {
     const auto C = SimulatedAdOutcome::Closed;
     const auto U = SimulatedAdOutcome::Unavailable;
     const Case cases[] = {
-        // The free row is chosen at once, whatever the ads would do.
+        // The free row is chosen at once.
         {Shop::Skin, 0, 50, 0, U, 50, 0, 0, "chosen", {}, 0},
         {Shop::Map, 0, 50, 0, U, 50, 0, 0, "chosen", {}, 0},
         // One-advertisement rows: earned unlocks and chooses; closed or not shown changes nothing.
@@ -138,7 +138,18 @@ TEST_F(ShopTest, EveryTapAgainstEveryAdvertisementOutcome) {
         {Shop::Map, 2, 5, 3, U, 5, 3, 2, "chosen", {"map 2"}, 0},
         {Shop::Skin, 1, 5, 1, U, 5, 1, 1, "chosen", {"skin 1"}, 0},
     };
+    std::vector<Case> runs;
     for (const Case& c : cases) {
+        // A tap that asks for no advertisement acts the same whatever ads would do.
+        bool asksForAd = !c.events.empty() && c.events[0].starts_with("ad ");
+        for (SimulatedAdOutcome ads : {E, C, U}) {
+            if (asksForAd ? ads == c.ads : true) {
+                runs.push_back(c);
+                runs.back().ads = ads;
+            }
+        }
+    }
+    for (const Case& c : runs) {
         SCOPED_TRACE(std::string(c.shop == Shop::Skin ? "skin row " : "map row ") +
                      std::to_string(c.row) + ", gold " + std::to_string(c.gold) + ", progress " +
                      std::to_string(c.progress) + ", ads " +
