@@ -187,12 +187,13 @@ def pad_way_marks(rise, reach):
     """What makes a pad read as the way across: arrows on the track leading onto it and a
     dotted arc over the gap to its landing spot."""
     marks = []
+    # Chevrons pointing across the gap (+z): each is two bars meeting at its tip.
     for k in range(3):
         z = -PAD_SIZE / 2 - 1.2 - 1.3 * k
-        marks.append(visual("Arrow%d" % k, (0, 0.02, z), (1.1, 0.02, 0.35),
-                            "Material/Course_JumpPad", rot=(0, 45, 0)))
-        marks.append(visual("ArrowB%d" % k, (0, 0.02, z), (0.35, 0.02, 1.1),
-                            "Material/Course_JumpPad", rot=(0, 45, 0)))
+        for side, turn in ((-1, -45), (1, 45)):
+            marks.append(visual("Arrow%d%s" % (k, "L" if side < 0 else "R"),
+                                (side * 0.32, 0.02, z), (0.95, 0.02, 0.3),
+                                "Material/Course_JumpPad", rot=(0, turn, 0)))
     # A green gate over the pad, seen from far down the course.
     for side in (-1, 1):
         marks.append(visual("GatePost" + ("L" if side < 0 else "R"),
