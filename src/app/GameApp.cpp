@@ -4,6 +4,7 @@
 
 #include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
+#include "app/GameAssets.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/data/SceneLoader.h"
@@ -104,8 +105,9 @@ bool GameApp::Load(std::string& error) {
     SetUpServices();
     scene_ = std::make_unique<Scene>();
     SceneLoader loader(*scene_);
-    LoadResult result =
-        loader.LoadScene(options_.scenePath.empty() ? std::string(kGameScene) : options_.scenePath);
+    const std::string sceneFile =
+        options_.scenePath.empty() ? std::string(kGameScene) : options_.scenePath;
+    LoadResult result = loader.LoadScene(sceneFile);
     if (!result.ok) {
         error = "the scene did not load: " + result.error;
         scene_.reset();
@@ -116,6 +118,7 @@ bool GameApp::Load(std::string& error) {
         scene_.reset();
         return false;
     }
+    GameAssets::LoadAll();
     NavMesh::Build(*scene_);
     if (options_.freeCamera)
         UseFreeCamera(*scene_);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/audio/ClipFormatReader.h"
@@ -70,11 +69,15 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("cannot open audio file '" + file.string() + "'");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
+    // One read of the whole file, sized from its length.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw std::runtime_error("cannot read audio file '" + file.string() + "'");
     Format format;
     std::string error;
     if (!ClipFormatReader::Read(bytes, format, error))

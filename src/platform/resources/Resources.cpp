@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -174,6 +175,21 @@ std::string Resources::ReadTextFile(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+    std::vector<std::string> names;
+    if (!IsSafeName(folder))
+        return names;
+    std::error_code ec;
+    for (fs::directory_iterator it(Root() / fs::path(std::string(folder)), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            names.push_back(std::string(folder) + "/" + it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
 }
 
 }  // namespace hh

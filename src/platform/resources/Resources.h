@@ -14,8 +14,10 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace hh {
 
@@ -59,6 +61,19 @@ public:
     // The whole file as text, for loaders; throws std::runtime_error when it cannot be read
     // (a loader that throws gives one log line and no resource).
     static std::string ReadTextFile(const std::filesystem::path& file);
+
+    // The names of the assets in a folder of the assets root ("Sound" gives "Sound/转盘", ...):
+    // its files without their extension, sorted; empty when there is no such folder.
+    static std::vector<std::string> List(std::string_view folder);
+    // Loads (and caches) every T of the folder, so nothing is read from disk at first use
+    // during play; the number of names that loaded.
+    template <typename T>
+    static int LoadAll(std::string_view folder) {
+        int loaded = 0;
+        for (const std::string& name : List(folder))
+            loaded += Load<T>(name) ? 1 : 0;
+        return loaded;
+    }
 
 private:
     using ErasedLoader =

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/log/LogCapture.h"
 #include "support/ScratchDir.h"
@@ -76,6 +78,25 @@ TEST_F(ResourcesTest, SameNameGivesTheCachedObjectUntilUnloadAll) {
     Resources::UnloadAll();
     EXPECT_NE(Resources::Load<FakeClip>("Sound/bell"), first);
     EXPECT_EQ(clipLoads_, 2);
+}
+
+TEST_F(ResourcesTest, LoadAllLoadsEveryAssetOfAFolderOnceSoPlayReadsNothing) {
+    AddAsset("Sound/转盘.wav", "a");
+    AddAsset("Sound/bell.ogg", "b");
+    AddAsset("Sound/both.wav", "c");
+    AddAsset("Sound/both.ogg", "d");  // one name, one load
+    AddAsset("Sound/Nested/deep.wav", "e");
+    EXPECT_EQ(Resources::List("Sound"),
+              (std::vector<std::string>{"Sound/bell", "Sound/both", "Sound/转盘"}));
+    EXPECT_EQ(Resources::LoadAll<FakeClip>("Sound"), 3);
+    EXPECT_EQ(clipLoads_, 3);
+    Resources::Load<FakeClip>("Sound/转盘");
+    EXPECT_EQ(clipLoads_, 3);
+
+    EXPECT_TRUE(Resources::List("Music").empty());
+    EXPECT_EQ(Resources::LoadAll<FakeClip>("Music"), 0);
+    EXPECT_TRUE(Resources::List("../outside").empty());
+    EXPECT_TRUE(log_.Entries().empty());
 }
 
 TEST_F(ResourcesTest, CacheIsPerTypeAndName) {
