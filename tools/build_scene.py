@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import navmesh_bake
 import room_scenery
 import shop_screen
 
@@ -862,7 +863,7 @@ def main():
         json.dump(scene, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print("wrote", os.path.relpath(OUT, ROOT))
-    return 0
+    return navmesh_bake.bake()  # the scene's navigation tiles follow it
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/MainLoop.h"
 #include "scenery/RotateMoveCamera.h"
@@ -119,7 +120,7 @@ bool GameApp::Load(std::string& error) {
         return false;
     }
     GameAssets::LoadAll();
-    NavMesh::Build(*scene_);
+    NavMesh::Build(*scene_, NavMesh::BakedFileFor(sceneFile, Resources::Root()));
     if (options_.freeCamera)
         UseFreeCamera(*scene_);
     if (publisher_ != nullptr) {

@@ -13,16 +13,33 @@ NavMesh::NavMesh(Scene& scene) : scene_(scene) {}
 
 NavMesh::~NavMesh() = default;
 
-NavMesh& NavMesh::Build(Scene& scene) {
+NavMesh& NavMesh::Build(Scene& scene, const std::filesystem::path& baked) {
     NavMesh& navMesh = scene.System<NavMesh>();
+    navMesh.baked_ = baked;
     navMesh.Rebuild();
     return navMesh;
+}
+
+bool NavMesh::Bake(const std::filesystem::path& file, std::string& error) {
+    if (!customSettings_)
+        settings_ = NavMeshSettings::Project();
+    return NavMeshWorld::Bake(scene_, settings_, file, error);
+}
+
+std::filesystem::path NavMesh::BakedFileFor(const std::filesystem::path& sceneFile,
+                                            const std::filesystem::path& assetsRoot) {
+    std::filesystem::path file = sceneFile;
+    std::error_code ec;
+    if (file.is_relative() && !std::filesystem::exists(file, ec) &&
+        std::filesystem::exists(assetsRoot / file, ec))
+        file = assetsRoot / file;
+    return file.replace_extension(".navmesh");
 }
 
 void NavMesh::Rebuild() {
     if (!customSettings_)
         settings_ = NavMeshSettings::Project();
-    world_ = NavMeshWorld::Build(scene_, settings_);
+    world_ = NavMeshWorld::Build(scene_, settings_, baked_);
     if (!world_)
         Debug::LogWarning("Navigation mesh: the scene has nothing to walk on");
     for (NavMeshAgent* agent : agents_)

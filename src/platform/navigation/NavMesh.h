@@ -10,9 +10,11 @@
 // destination set in Update, FixedUpdate or a sequence is planned and walked in the same
 // frame; path state read in the next frame's Update reflects that move.
 
+#include <filesystem>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/navigation/NavMeshSettings.h"
@@ -30,9 +32,18 @@ public:
     ~NavMesh() override;
 
     // Builds (or rebuilds) the mesh of scene, creating its NavMesh on first use. The
-    // settings are the project's unless SetSettings was called first.
-    static NavMesh& Build(Scene& scene);
+    // settings are the project's unless SetSettings was called first. With a baked file (see
+    // Bake), its tiles are loaded instead of built when they match the scene and settings;
+    // when they do not, the tiles are built and one log line says so.
+    static NavMesh& Build(Scene& scene, const std::filesystem::path& baked = {});
     void Rebuild();
+    // Builds the scene's tiles with the settings a build would use and writes them to file
+    // (the tool's side of the above); false with error set on failure. The mesh in use stays.
+    bool Bake(const std::filesystem::path& file, std::string& error);
+    // Where the baked tiles of a scene file live: beside it, as .navmesh (a relative scene
+    // name that is no file here names one in the assets folder, as the scene loader reads it).
+    static std::filesystem::path BakedFileFor(const std::filesystem::path& sceneFile,
+                                              const std::filesystem::path& assetsRoot);
     bool isBuilt() const { return world_ != nullptr; }
 
     // Used instead of the project's settings from the next build on.
@@ -63,6 +74,7 @@ private:
     Scene& scene_;
     NavMeshSettings settings_;
     bool customSettings_ = false;
+    std::filesystem::path baked_;
     std::unique_ptr<NavMeshWorld> world_;
     std::vector<NavMeshAgent*> agents_;
 };

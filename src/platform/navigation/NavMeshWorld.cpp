@@ -14,6 +14,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAreas.h"
+#include "platform/navigation/NavMeshBake.h"
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/scene/GameObject.h"
@@ -67,19 +68,41 @@ NavMeshWorld::NavMeshWorld(const NavMeshSettings& settings) : settings_(settings
 NavMeshWorld::~NavMeshWorld() = default;
 
 std::unique_ptr<NavMeshWorld> NavMeshWorld::Build(const Scene& scene,
-                                                  const NavMeshSettings& settings) {
+                                                  const NavMeshSettings& settings,
+                                                  const std::filesystem::path& baked) {
     std::unique_ptr<NavMeshWorld> world(new NavMeshWorld(settings));
-    if (!world->BuildTiles(scene) || !world->InitDetour())
+    const NavMeshGeometry geometry = NavMeshGeometry::Collect(scene, settings);
+    if (geometry.empty())
+        return nullptr;
+    const bool loaded = !baked.empty() && world->LoadTiles(geometry, baked);
+    if ((!loaded && !world->BuildTiles(geometry)) || !world->InitDetour())
         return nullptr;
     world->AddLinks(scene);
     world->SyncLinks();
     return world;
 }
 
-bool NavMeshWorld::BuildTiles(const Scene& scene) {
-    const NavMeshGeometry geometry = NavMeshGeometry::Collect(scene, settings_);
-    if (geometry.empty())
+bool NavMeshWorld::Bake(const Scene& scene, const NavMeshSettings& settings,
+                        const std::filesystem::path& file, std::string& error) {
+    NavMeshWorld world(settings);
+    const NavMeshGeometry geometry = NavMeshGeometry::Collect(scene, settings);
+    if (geometry.empty() || !world.BuildTiles(geometry)) {
+        error = "the scene has nothing to walk on";
         return false;
+    }
+    return NavMeshBake::Write(file, NavMeshBake::Key(geometry, settings), world.grid_, world.tiles_,
+                              error);
+}
+
+bool NavMeshWorld::LoadTiles(const NavMeshGeometry& geometry, const std::filesystem::path& baked) {
+    std::string why;
+    if (NavMeshBake::Read(baked, NavMeshBake::Key(geometry, settings_), grid_, tiles_, why))
+        return true;
+    Debug::Log("Navigation mesh: " + why + "; building the tiles");
+    return false;
+}
+
+bool NavMeshWorld::BuildTiles(const NavMeshGeometry& geometry) {
     const glm::vec3 lo = geometry.boundsMin(), hi = geometry.boundsMax();
     const float ch = settings_.cellHeight;
     grid_.originX = lo.x;

@@ -4,9 +4,11 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <filesystem>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/navigation/NavMeshSettings.h"
@@ -15,6 +17,7 @@
 
 namespace hh {
 
+class NavMeshGeometry;
 class OffMeshLink;
 class Scene;
 
@@ -29,8 +32,14 @@ public:
         dtPolyRef cornerPolys[kMaxCorners];
     };
 
-    // Null when the scene has nothing to walk on.
-    static std::unique_ptr<NavMeshWorld> Build(const Scene& scene, const NavMeshSettings& settings);
+    // Null when the scene has nothing to walk on. With a baked file, its tiles are used when
+    // they were baked from the scene's geometry with these settings; otherwise the tiles are
+    // built, with one log line saying why.
+    static std::unique_ptr<NavMeshWorld> Build(const Scene& scene, const NavMeshSettings& settings,
+                                               const std::filesystem::path& baked = {});
+    // Builds the tiles of the scene and writes them to file; false with error set on failure.
+    static bool Bake(const Scene& scene, const NavMeshSettings& settings,
+                     const std::filesystem::path& file, std::string& error);
     ~NavMeshWorld();
 
     // Detour takes the query by non-const pointer in corridor moves.
@@ -72,7 +81,8 @@ private:
     };
 
     explicit NavMeshWorld(const NavMeshSettings& settings);
-    bool BuildTiles(const Scene& scene);
+    bool BuildTiles(const NavMeshGeometry& geometry);
+    bool LoadTiles(const NavMeshGeometry& geometry, const std::filesystem::path& baked);
     bool InitDetour();
     void AddLinks(const Scene& scene);
     void Snap(LinkRecord& record);

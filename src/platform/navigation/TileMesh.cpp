@@ -73,6 +73,14 @@ TileMesh::~TileMesh() {
     rcFreePolyMeshDetail(detail_);
 }
 
+std::unique_ptr<TileMesh> TileMesh::FromParts(int tx, int tz, rcPolyMesh* polys,
+                                              rcPolyMeshDetail* detail) {
+    std::unique_ptr<TileMesh> tile(new TileMesh(tx, tz));
+    tile->polys_ = polys;
+    tile->detail_ = detail;
+    return tile;
+}
+
 int TileMesh::polygonCount() const {
     return polys_ ? polys_->npolys : 0;
 }

@@ -49,9 +49,15 @@ public:
     bool CreateData(const NavMeshSettings& settings, const std::vector<TileConnection>& links,
                     unsigned char** data, int* size) const;
 
+    // A tile from polygons made earlier (a baked file); takes ownership of both, null or not.
+    static std::unique_ptr<TileMesh> FromParts(int tx, int tz, rcPolyMesh* polys,
+                                               rcPolyMeshDetail* detail);
+
     int tx() const { return tx_; }
     int tz() const { return tz_; }
     int polygonCount() const;
+    const rcPolyMesh& polys() const { return *polys_; }
+    const rcPolyMeshDetail& detail() const { return *detail_; }
 
 private:
     TileMesh(int tx, int tz);
