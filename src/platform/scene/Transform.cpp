@@ -8,6 +8,7 @@
 
 #include "platform/math/MathUtil.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 
 namespace hh {
@@ -115,6 +116,14 @@ void Transform::LookAt(glm::vec3 worldPoint, glm::vec3 worldUp) {
     SetRotation(MathUtil::LookRotation(dir, worldUp));
 }
 
+namespace {
+std::uint64_t g_hierarchyVersion = 0;
+}  // namespace
+
+std::uint64_t HierarchyVersion() {
+    return g_hierarchyVersion;
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_)
         return;
@@ -130,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         scene.RemoveRoot(self);
     DetachFromParent();
     parent_ = parent;
+    ++g_hierarchyVersion;
     if (parent_ != nullptr)
         parent_->children_.push_back(this);
     else

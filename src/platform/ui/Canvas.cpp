@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/data/Reflect.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/EventSystem.h"
@@ -49,10 +50,15 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 void Canvas::Layout() {
+    const glm::vec2 screen{static_cast<float>(Screen::width()),
+                           static_cast<float>(Screen::height())};
+    // Nothing that places a rectangle changed since the last layout: it still holds.
+    if (laidOut_ && screen == laidOutScreen_ &&
+        laidOutGeometry_ == RectTransform::geometryVersion() &&
+        laidOutHierarchy_ == HierarchyVersion())
+        return;
     RectTransform& rt = rectTransform();
     if (isRootCanvas()) {
-        const glm::vec2 screen{static_cast<float>(Screen::width()),
-                               static_cast<float>(Screen::height())};
         scaleFactor_ =
             screen.x > 0.f && screen.y > 0.f ? ScaleFor(screen, matchWidthOrHeight_) : 1.f;
         Transform& t = transform();
@@ -64,6 +70,10 @@ void Canvas::Layout() {
         rt.SetAnchoredPosition(screen * 0.5f);
     }
     SyncTree(transform());
+    laidOut_ = true;
+    laidOutScreen_ = screen;
+    laidOutGeometry_ = RectTransform::geometryVersion();
+    laidOutHierarchy_ = HierarchyVersion();
 }
 
 void Canvas::Awake() {
@@ -72,6 +82,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     scene().System<EventSystem>().AddCanvas(*this);
+    laidOut_ = false;
     Layout();
 }
 

@@ -9,6 +9,7 @@
 // orders, the one enabled later is on top. A canvas inside another canvas is laid out as a
 // plain rectangle of its parent.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
@@ -26,14 +27,19 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = match; }
+    void SetMatchWidthOrHeight(float match) {
+        matchWidthOrHeight_ = match;
+        laidOut_ = false;  // another scale
+    }
     // Screen pixels per reference unit, as of the last layout.
     float scaleFactor() const { return scaleFactor_; }
     // True when no ancestor carries a canvas.
     bool isRootCanvas() const;
 
     // Fits the canvas to the current Screen size and syncs every RectTransform below it.
-    // The event system and the draw list call it every frame.
+    // The event system and the draw list call it every frame; it does nothing when neither
+    // the screen size, nor any rectangle's anchors, pivot or size, nor any parent changed
+    // since the last time (positions moved through a Transform need no layout).
     void Layout();
 
     RectTransform& rectTransform() const;
@@ -50,6 +56,11 @@ private:
     float matchWidthOrHeight_ = 0.5f;
     float scaleFactor_ = 1.f;
     mutable RectTransform* rect_ = nullptr;  // on the same object, found on first use
+    // What the last layout was made for.
+    bool laidOut_ = false;
+    glm::vec2 laidOutScreen_{0.f};
+    std::uint64_t laidOutGeometry_ = 0;
+    std::uint64_t laidOutHierarchy_ = 0;
 };
 
 }  // namespace hh

@@ -8,6 +8,11 @@
 #include "platform/scene/Transform.h"
 
 namespace hh {
+namespace {
+
+std::uint64_t g_geometryVersion = 0;
+
+}  // namespace
 
 void RectTransform::Reflect(Reflector<RectTransform>& r) {
     // Plain fields: scene data may set them in any order; the first sync lays them out.
@@ -26,32 +31,32 @@ glm::vec2 RectTransform::anchoredPosition() {
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
     Sync();
-    anchorMin_ = v;
+    Reshape(anchorMin_, v);
     Sync();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
     Sync();
-    anchorMax_ = v;
+    Reshape(anchorMax_, v);
     Sync();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Sync();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Reshape(anchorMin_, min);
+    Reshape(anchorMax_, max);
     Sync();
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
     Sync();
-    pivot_ = v;
+    Reshape(pivot_, v);
     Sync();
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     Sync();
-    sizeDelta_ = v;
+    Reshape(sizeDelta_, v);
     Sync();
 }
 
@@ -161,6 +166,23 @@ glm::vec2 RectTransform::CurrentAnchoredPosition() const {
 void RectTransform::LoadAnchoredPosition(glm::vec2 v) {
     anchoredPosition_ = v;
     synced_ = false;
+    ++g_geometryVersion;
+}
+
+void RectTransform::Awake() {
+    ++g_geometryVersion;  // a new rectangle, or one whose fields scene data set
+    Sync();
+}
+
+std::uint64_t RectTransform::geometryVersion() {
+    return g_geometryVersion;
+}
+
+void RectTransform::Reshape(glm::vec2& field, glm::vec2 value) {
+    if (field == value)
+        return;
+    field = value;
+    ++g_geometryVersion;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {

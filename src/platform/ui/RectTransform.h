@@ -15,6 +15,7 @@
 // written to the Transform by someone else is taken over as the new anchoredPosition.
 // Every getter and setter here syncs first, and canvases sync their whole tree every frame.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -65,11 +66,14 @@ public:
     void Sync();
     // Sync of this rectangle and all its RectTransform ancestors, outermost first.
     void SyncChain();
+    // Changes whenever any rectangle's anchors, pivot or size change, or a rectangle is made:
+    // the only changes that move children (their place depends on the parent's rectangle).
+    static std::uint64_t geometryVersion();
 
     static void Reflect(Reflector<RectTransform>& r);
 
 protected:
-    void Awake() override { Sync(); }
+    void Awake() override;
 
 private:
     // What anchoredPosition is now, without writing anything.
@@ -78,6 +82,7 @@ private:
     void LoadAnchoredPosition(glm::vec2 v);
     glm::vec2 AnchorReference() const;
     glm::vec2 ParentSize() const;
+    static void Reshape(glm::vec2& field, glm::vec2 value);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

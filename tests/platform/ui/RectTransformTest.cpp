@@ -55,6 +55,40 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheRectangle) {
     EXPECT_EQ(rt.anchoredPosition(), glm::vec2(250, 40));
 }
 
+// The canvas lays out again only after something that places rectangles changed; each such
+// change reaches the children's Transforms by the next frame.
+TEST_F(RectTransformTest, ChildTransformsFollowEveryChangeThatPlacesThem) {
+    auto& panel = Rectangle("Panel", {0, 0, 400, 200});
+    auto& badge = scene.CreateObject("Badge", &panel.transform());
+    auto& rt = badge.AddComponent<RectTransform>();
+    rt.SetAnchors({1, 1}, {1, 1});
+    rt.SetSizeDelta({50, 50});
+    auto& other = Rectangle("Other", {500, 500, 100, 100});
+    auto badgeX = [&] { return badge.transform().position().x; };
+    Frame();
+    const float start = badgeX();
+    EXPECT_NEAR(start, 400, 1e-3);
+    Frame();  // nothing changed
+    EXPECT_NEAR(badgeX(), start, 1e-3);
+
+    // The parent grows; its child's Transform is read as it is, not through the rectangle.
+    panel.GetComponent<RectTransform>()->SetSizeDelta({600, 200});
+    Frame();
+    EXPECT_NEAR(badgeX(), 600, 1e-3);
+    // A tween moves the panel through its Transform: the badge goes with it.
+    panel.transform().SetLocalPosition(panel.transform().localPosition() + glm::vec3(30, 0, 0));
+    Frame();
+    EXPECT_NEAR(badgeX(), 630, 1e-3);
+    // Under another parent, keeping its local values, it takes that parent's top right.
+    badge.transform().SetParent(&other.transform(), false);
+    Frame();
+    EXPECT_NEAR(badgeX(), 600, 1e-3);
+    // A new screen size lays the canvas out again.
+    Screen::SetSize(540, 960);
+    Frame();
+    EXPECT_NEAR(badgeX(), 300, 1e-3);
+}
+
 TEST_F(RectTransformTest, WorldPositionsAreScreenPixels) {
     Screen::SetSize(540, 960);  // canvas scale 0.5
     auto& o = scene.CreateObject("Centre", &canvasObject->transform());
