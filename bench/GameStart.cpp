@@ -4,6 +4,7 @@
 
 #include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
+#include "app/GameAssets.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Debug.h"
@@ -11,10 +12,16 @@
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 
 namespace hh::bench {
+namespace {
+
+constexpr const char* kScene = "scenes/game.json";
+
+}  // namespace
 
 GameRun::GameRun() = default;
 GameRun::GameRun(GameRun&&) noexcept = default;
@@ -42,10 +49,11 @@ GameRun LoadGame(const GameStartSettings& settings) {
     EngineHooks::Install();
     run.scene = std::make_unique<Scene>();
     SceneLoader loader(*run.scene);
-    LoadResult result = loader.LoadScene("scenes/game.json");
+    LoadResult result = loader.LoadScene(kScene);
     if (!result.ok)
         throw std::runtime_error(result.error);
-    NavMesh::Build(*run.scene);
+    GameAssets::LoadAll();
+    NavMesh::Build(*run.scene, NavMesh::BakedFileFor(kScene, Resources::Root()));
     if (settings.bot)
         run.bot = &run.scene->AddSystem<BotPlayer>(BotPlayer::Settings{.seed = settings.seed + 1});
     return run;

@@ -1,7 +1,7 @@
 #pragma once
-// The game as the app starts it, for benchmarks: the real scene loaded from the assets, the
-// navmesh, the bot, the silent audio backend, an in-memory save and the simulated publisher
-// answering on the game's own thread.
+// The game as the app starts it, for benchmarks: the real scene loaded from the assets, every
+// asset it asks for by name, the navmesh (baked tiles when they match), the bot, the silent audio
+// backend, an in-memory save and the simulated publisher answering on the game's own thread.
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,15 @@
 // Navigation costs: building the mesh of one furnished 10 x 10 m room and of a 20 x 150 m race
-// course, one path request in each, and one frame of 8 agents walking in the room. Google
-// Benchmark's time per iteration is the time per operation.
+// course, one path request in each, and one 1/60 s frame of 8 or 64 agents walking in the
+// room: ours, and Detour's dtCrowd on the same mesh and goals. Google Benchmark's time per
+// iteration is the time per operation; m_per_agent_frame shows the agents really walk.
 
 #include <benchmark/benchmark.h>
 
+#include <recastnavigation/DetourCrowd.h>
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/NavMeshWorld.h"
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -171,31 +178,126 @@ void BM_PathAlongCourse(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAlongCourse)->Unit(benchmark::kMicrosecond);
 
-// Eight agents cross the room back and forth; each iteration is one frame of their update.
-void BM_EightAgentsFrame(benchmark::State& state) {
+// Spots spread over the room's walkable floor, the same for every run.
+std::vector<glm::vec3> Spots(const NavMesh& nav, int count) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-4.5f, 4.5f);
+    std::vector<glm::vec3> spots;
+    while (static_cast<int>(spots.size()) < count) {
+        if (auto p = nav.Sample({coordinate(random), 0, coordinate(random)}, 0.3f))
+            spots.push_back(*p);
+    }
+    return spots;
+}
+
+// The goal of agent i after `trips` arrivals: another spot each time, in a fixed order.
+glm::vec3 Goal(const std::vector<glm::vec3>& spots, int i, int trips) {
+    const size_t n = spots.size();
+    return spots[(static_cast<size_t>(i) * 7 + 1 + static_cast<size_t>(trips) * 3) % n];
+}
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMinSpots = 32;
+
+// Our agents (NavMeshAgent) cross the room between spots; each iteration is one frame of
+// 1/60 s of their update (planning, steering, moving along the corridor).
+void BM_AgentsFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     Scene scene;
     FurnishedRoom(scene);
-    const glm::vec3 spots[] = {{-4.2f, 0, -2.0f}, {4.2f, 0, 4.3f},   {-2.5f, 0, 3.2f},
-                               {2.5f, 0, -2.5f},  {-0.5f, 0, -4.3f}, {0.5f, 0, 4.3f},
-                               {-3.0f, 0, 0.8f},  {3.5f, 0, 1.2f}};
+    NavMesh& nav = Build(scene);
+    const std::vector<glm::vec3> spots = Spots(nav, std::max(count, kMinSpots));
     std::vector<NavMeshAgent*> agents;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < count; ++i) {
         GameObject& object = scene.CreateObject("Agent");
-        object.transform().SetPosition(spots[i]);
+        object.transform().SetPosition(spots[static_cast<size_t>(i)]);
         agents.push_back(&object.AddComponent<NavMeshAgent>());
     }
-    NavMesh& nav = Build(scene);
-    int next = 0;
+    std::vector<int> trips(static_cast<size_t>(count), 0);
+    double walked = 0;
+    long frames = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 8; ++i) {
-            NavMeshAgent& a = *agents[i];
+        for (int i = 0; i < count; ++i) {
+            NavMeshAgent& a = *agents[static_cast<size_t>(i)];
             if (!a.hasPath() && !a.pathPending())
-                a.SetDestination(spots[(i + 1 + next++) % 8]);
+                a.SetDestination(Goal(spots, i, trips[static_cast<size_t>(i)]++));
         }
-        nav.OnPhase(FramePhase::Tweens, scene);
+        scene.Frame(kFrame);
+        for (NavMeshAgent* a : agents)
+            walked += glm::length(a->velocity()) * kFrame;
+        ++frames;
     }
+    state.counters["m_per_agent_frame"] = walked / std::max(1L, frames) / count;
 }
-BENCHMARK(BM_EightAgentsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgentsFrame)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// Detour's own crowd on the same mesh, spots and goals, for comparison (the game does not use
+// it: it crosses off-mesh links by itself and owns the agents' positions).
+void BM_DtCrowdFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Scene scene;
+    FurnishedRoom(scene);
+    NavMesh& nav = Build(scene);
+    const std::vector<glm::vec3> spots = Spots(nav, std::max(count, kMinSpots));
+    // dtCrowd takes the mesh by non-const pointer but only reads it.
+    auto* mesh = const_cast<dtNavMesh*>(nav.world()->query().getAttachedNavMesh());
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
+    const NavMeshSettings settings;
+    if (!crowd->init(count, settings.agentRadius, mesh)) {
+        state.SkipWithError("dtCrowd::init failed");
+        return;
+    }
+    const NavMeshAgent defaults;
+    dtCrowdAgentParams params{};
+    params.radius = settings.agentRadius;
+    params.height = settings.agentHeight;
+    params.maxAcceleration = defaults.acceleration;
+    params.maxSpeed = defaults.speed;
+    params.collisionQueryRange = params.radius * 12.f;
+    params.pathOptimizationRange = params.radius * 30.f;
+    params.separationWeight = 2.f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    const dtQueryFilter* filter = crowd->getFilter(0);
+    const float extents[3] = {1.f, 2.f, 1.f};
+    auto request = [&](int id, glm::vec3 goal) {
+        dtPolyRef ref = 0;
+        float nearest[3];
+        crowd->getNavMeshQuery()->findNearestPoly(&goal.x, extents, filter, &ref, nearest);
+        if (ref != 0)
+            crowd->requestMoveTarget(id, ref, nearest);
+    };
+    std::vector<int> trips(static_cast<size_t>(count), 0), since(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        const int id = crowd->addAgent(&spots[static_cast<size_t>(i)].x, &params);
+        request(id, Goal(spots, i, trips[static_cast<size_t>(i)]++));
+    }
+    double walked = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) {
+            const dtCrowdAgent* a = crowd->getAgent(i);
+            const glm::vec3 goal(a->targetPos[0], a->targetPos[1], a->targetPos[2]);
+            const glm::vec3 at(a->npos[0], a->npos[1], a->npos[2]);
+            const float speed = std::sqrt(a->vel[0] * a->vel[0] + a->vel[2] * a->vel[2]);
+            // Crowd agents slow down near the goal and keep apart, so two with one goal
+            // never both reach it: near enough, or standing after a second, is arrived.
+            const size_t k = static_cast<size_t>(i);
+            if (glm::distance(goal, at) < 0.5f || (++since[k] > 60 && speed < 0.1f)) {
+                request(i, Goal(spots, i, trips[k]++));
+                since[k] = 0;
+            }
+        }
+        crowd->update(static_cast<float>(kFrame), nullptr);
+        for (int i = 0; i < count; ++i) {
+            const float* v = crowd->getAgent(i)->vel;
+            walked += std::sqrt(v[0] * v[0] + v[2] * v[2]) * kFrame;
+        }
+        ++frames;
+    }
+    state.counters["m_per_agent_frame"] = walked / std::max(1L, frames) / count;
+}
+BENCHMARK(BM_DtCrowdFrame)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
