@@ -13,10 +13,12 @@ TOOLS = [os.path.join(ROOT, "build", preset, "src", "app", "bake_navmesh")
 
 
 def bake():
-    for tool in TOOLS:
-        if os.access(tool, os.X_OK):
-            env = dict(os.environ, HH_ASSETS=os.path.join(ROOT, "assets"))
-            return subprocess.call([tool], env=env)
+    # The newest build of the tool knows every component the scene may use.
+    built = sorted((t for t in TOOLS if os.access(t, os.X_OK)), key=os.path.getmtime,
+                   reverse=True)
+    for tool in built:
+        env = dict(os.environ, HH_ASSETS=os.path.join(ROOT, "assets"))
+        return subprocess.call([tool], env=env)
     print("bake_navmesh is not built: build it (cmake --build --preset release --target "
           "bake_navmesh) and run it to bake assets/scenes/game.navmesh again")
     return 0
