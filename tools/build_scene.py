@@ -834,10 +834,27 @@ def toast_canvas():
     ])
 
 
+def room_prefabs(rooms):
+    """Writes each room to prefabs/rooms/<Name>.json and returns the scene's placements of them.
+
+    A room is a prefab of its own so that other scenes (the rooms showcase of the asset tests)
+    place exactly the rooms the game plays in."""
+    placements = []
+    for r in rooms:
+        relative = "prefabs/rooms/%s.json" % r["name"]
+        path = os.path.join(ROOT, "assets", relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(r, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+        placements.append(prefab(relative))
+    return placements
+
+
 def build():
     objects = [managers(), ui_canvas(), toast_canvas()] + world()
     rooms = [room(i, room_def) for i, room_def in enumerate(ROOMS)]
-    objects += room_scenery.add_to_rooms(rooms)  # what moves and glows in each room
+    objects += room_prefabs(room_scenery.add_to_rooms(rooms))  # with what moves and glows
     objects.append(race_course())
     objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
         "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{

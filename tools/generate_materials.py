@@ -28,6 +28,7 @@ SURFACES = {
     "Floor_Stage": "#9C5B3B", "Floor_Mat": "#FFC857", "Floor_Grass": "#8CD17D",
     "Wall_Cream": "#FFF1D6", "Wall_Mint": "#CDEFD9", "Wall_Sky": "#D2E9FF",
     "Wall_Lilac": "#E5D9F7", "Wall_Peach": "#FFD9C7", "Wall_Grey": "#DDE1E8",
+    "Wall_Plum": "#E9CFE4",
     "Skirting": "#FFFFFF", "Door": "#C07A45", "Door_Frame": "#F4F1EA",
     "Furniture_Wood": P.WOOD, "Furniture_DarkWood": P.WOOD_DARK, "Furniture_White": "#F6F4F0",
     "Furniture_Red": P.RED, "Furniture_Blue": P.BLUE, "Furniture_Green": P.GREEN,

@@ -85,6 +85,7 @@ TEST_P(PrefabFileTest, LoadsWithEveryResourceItNames) {
     LoadResult r = SceneLoader(scene).LoadPrefab(GetParam());
     ASSERT_TRUE(r.ok) << r.error;
     GameObject& root = *r.roots.front();
+    root.SetActive(true);  // as when it is shown: rooms wait hidden, and wake their parts then
 
     for (MeshFilter* filter : root.GetComponentsInChildren<MeshFilter>(true))
         EXPECT_NE(filter->sharedMesh(), nullptr)
