@@ -21,6 +21,7 @@ GENERATORS = [
     "generate_materials.py",
     "generate_models.py",
     "generate_icons.py",
+    "play_icons.py",
     "generate_sounds.py",
     "race_assets.py",
     "room_scenery.py",
