@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAreas.h"
@@ -63,6 +64,8 @@ void NavMeshWorld::QueryDeleter::operator()(dtNavMeshQuery* p) const {
 NavMeshWorld::NavMeshWorld(const NavMeshSettings& settings) : settings_(settings) {
     filter_.setIncludeFlags(kGroundFlag | kLinkFlag);
     filter_.setExcludeFlags(0);
+    groundFilter_.setIncludeFlags(kGroundFlag);
+    groundFilter_.setExcludeFlags(0);
 }
 
 NavMeshWorld::~NavMeshWorld() = default;
@@ -184,24 +187,49 @@ void NavMeshWorld::AddLinks(const Scene& scene) {
     }
 }
 
-// Puts the connection's ends on the mesh where the link's transforms are now.
+// Puts the connection's ends on the mesh where the link's transforms are now. An end that
+// would land on the floor its start stands on joins that floor to itself and cuts the way
+// across: it is refused, and the connection keeps the ends it had (a link that never had
+// good ends is left out).
 void NavMeshWorld::Snap(LinkRecord& record) {
     const OffMeshLink& link = *record.link;
+    const std::string name = link.gameObject().name();
     record.rawStart = link.startTransform->position();
     record.rawEnd = link.endTransform->position();
     record.connection.biDirectional = link.biDirectional;
-    dtPolyRef ref = 0;
+    dtPolyRef startRef = 0, endRef = 0;
     glm::vec3 start = record.rawStart, end = record.rawEnd;
-    const bool startOnMesh = FindNearest(record.rawStart, kLinkSnapExtents, ref, start);
-    if (!FindNearest(record.rawEnd, kLinkSnapExtents, ref, end))
-        Debug::LogWarning("OffMeshLink on " + link.gameObject().name() +
-                          ": its end is not near the navigation mesh");
+    const bool startOnMesh = FindNearest(record.rawStart, kLinkSnapExtents, startRef, start);
+    const bool endOnMesh = FindNearest(record.rawEnd, kLinkSnapExtents, endRef, end);
+    if (!endOnMesh)
+        Debug::LogWarning("OffMeshLink on " + name + ": its end is not near the navigation mesh");
+    if (!startOnMesh)
+        Debug::LogWarning("OffMeshLink on " + name + ": its start is not near the navigation mesh");
+    if (startOnMesh && endOnMesh && OnSameFloor(startRef, start, endRef, end)) {
+        Debug::LogWarning("OffMeshLink on " + name + ": its end lies on the floor of its start; " +
+                          (record.placed ? "the end stays where it was" : "left out"));
+        if (!record.placed)
+            record.tile = -1;
+        return;
+    }
     CopyTo(record.connection.start, start);
     CopyTo(record.connection.end, end);
     record.tile = startOnMesh ? TileIndexAt(start) : -1;
-    if (!startOnMesh)
-        Debug::LogWarning("OffMeshLink on " + link.gameObject().name() +
-                          ": its start is not near the navigation mesh");
+    record.placed = record.tile >= 0;
+}
+
+bool NavMeshWorld::OnSameFloor(dtPolyRef start, glm::vec3 startPoint, dtPolyRef end,
+                               glm::vec3 endPoint) const {
+    if (start == end)
+        return true;
+    float s[3], e[3];
+    CopyTo(s, startPoint);
+    CopyTo(e, endPoint);
+    int count = 0;
+    Scratch& sc = scratch_;
+    const dtStatus status =
+        query_->findPath(start, end, s, e, &groundFilter_, sc.path, &count, kMaxPath);
+    return dtStatusSucceed(status) && count > 0 && sc.path[count - 1] == end;
 }
 
 void NavMeshWorld::SyncLinks() {

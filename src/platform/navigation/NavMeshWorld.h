@@ -69,7 +69,8 @@ private:
         Ref<OffMeshLink> link;
         glm::vec3 rawStart{0.f}, rawEnd{0.f};  // transform positions last snapped
         TileConnection connection{};
-        int tile = -1;  // index into tiles_, -1 when the start is off the mesh
+        int tile = -1;        // index into tiles_, -1 when the link is left out of the mesh
+        bool placed = false;  // the connection holds ends that join two floors
         dtPolyRef ref = 0;
         unsigned short flags = 0;  // last flags given to the connection polygon
     };
@@ -86,6 +87,9 @@ private:
     bool InitDetour();
     void AddLinks(const Scene& scene);
     void Snap(LinkRecord& record);
+    // True when the mesh point end can be walked to from start over the ground alone.
+    bool OnSameFloor(dtPolyRef start, glm::vec3 startPoint, dtPolyRef end,
+                     glm::vec3 endPoint) const;
     bool RebuildTile(int tile);
     void RefreshConnectionRefs(int tile);
     int TileIndexAt(glm::vec3 point) const;
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<dtNavMesh, MeshDeleter> nav_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     dtQueryFilter filter_;
+    dtQueryFilter groundFilter_;  // walkable ground only, no links
     std::vector<LinkRecord> links_;
     std::vector<int> dirtyTiles_;
     unsigned generation_ = 0;

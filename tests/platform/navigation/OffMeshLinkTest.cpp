@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string>
+#include <vector>
 
+#include "platform/log/Debug.h"
 #include "platform/navigation/NavTestScene.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -182,6 +185,69 @@ TEST_F(MovingLinkEnd, AgentAlreadyWalkingReplansWhenTheEndMoves) {
     agent->CompleteOffMeshLink();
     ASSERT_GT(world.RunUntil([&] { return Arrived(*agent); }), 0);
     EXPECT_LT(Distance2D(agent->transform().position(), onB), 0.05f);
+}
+
+// Warnings written while the object lives.
+class WarningLog {
+public:
+    WarningLog() {
+        id_ = Debug::AddSink([this](const LogEntry& e) {
+            if (e.level == LogLevel::Warning)
+                lines.push_back(e.message);
+        });
+    }
+    ~WarningLog() { Debug::RemoveSink(id_); }
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+// An end moved back over the gap would snap onto the near floor: a link from the near floor
+// to itself, and the far floor cut off. The mesh refuses it and keeps the last good end.
+TEST_F(GapWithLink, AnEndOnTheFloorOfItsStartIsRefusedAndTheOldEndKept) {
+    WarningLog warnings;
+    link->endTransform->SetPosition({-0.2f, 0, 1});  // in the gap, nearest the near floor
+    world.Frames(1);
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("OffMeshLink on Link"), std::string::npos);
+    EXPECT_NE(warnings.lines[0].find("floor of its start"), std::string::npos);
+    world.Frames(5);
+    EXPECT_EQ(warnings.lines.size(), 1u) << "one warning per move";
+
+    // The far floor is still reached over the old end.
+    agent->autoTraverseOffMeshLink = false;
+    agent->SetDestination(kGoal);
+    ASSERT_GT(world.RunUntil([&] { return agent->isOnOffMeshLink(); }), 0);
+    EXPECT_LT(glm::distance(agent->currentOffMeshLinkData().endPos, kEnd), 0.05f);
+    agent->CompleteOffMeshLink();
+    ASSERT_GT(world.RunUntil([&] { return Arrived(*agent); }), 0);
+    EXPECT_LT(Distance2D(agent->transform().position(), kGoal), 0.05f);
+
+    // Moved onto the far floor again, the end is taken.
+    link->endTransform->SetPosition({3, 0, 1});
+    world.Frames(1);
+    EXPECT_EQ(warnings.lines.size(), 1u);
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(nav->CalculatePath({-5, 0, 0}, kGoal, corners));
+    bool overNewEnd = false;
+    for (glm::vec3 c : corners)
+        overNewEnd = overNewEnd || glm::distance(c, {3, 0, 1}) < 0.05f;
+    EXPECT_TRUE(overNewEnd);
+}
+
+TEST(OffMeshLinkBuild, ALinkBuiltWithBothEndsOnOneFloorIsLeftOut) {
+    NavTestScene world;
+    world.Floor("Near", -6, -1, -3, 3);
+    world.Floor("Far", 1, 6, -3, 3);
+    world.Link({-4, 0, 0}, {-2, 0, 2});
+    WarningLog warnings;
+    NavMesh& nav = world.Build();
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("floor of its start; left out"), std::string::npos);
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(nav.CalculatePath({-5, 0, 0}, {5, 0, 0}, corners));
+    EXPECT_LT(corners.back().x, -0.5f) << "the far floor has no way in";
 }
 
 }  // namespace
