@@ -10,6 +10,7 @@
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
+#include "platform/sequence/SequenceRunner.h"
 #include "platform/time/Time.h"
 
 namespace hh {
@@ -24,6 +25,11 @@ float Advance(float duration) {
 
 Sequence AgentLinkMover::EnableLink() {
     return TraversalLoop(Ref<AgentLinkMover>(this));
+}
+
+void AgentLinkMover::RunLoopOn(Component& host) {
+    m_Loop.Stop();
+    m_Loop = host.sequences().Start(EnableLink());
 }
 
 Sequence AgentLinkMover::TraversalLoop(Ref<AgentLinkMover> mover) {

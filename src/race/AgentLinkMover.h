@@ -6,6 +6,8 @@
 //
 // EnableLink creates the loop; it runs only once a host starts it (the jump pads host it on
 // themselves) and never ends by itself: it stops when its host stops it or is deactivated.
+// RunLoopOn keeps one loop per figure: starting it on a pad stops the loop another pad
+// started, so two loops never cross the same link.
 // Every step of a crossing applies the pose for the current normalised time t and then
 // advances t by the frame's delta time; the step that finds t >= 1 ends it without moving.
 
@@ -14,6 +16,7 @@
 #include "platform/data/Reflector.h"
 #include "platform/scene/Component.h"
 #include "platform/sequence/Sequence.h"
+#include "platform/sequence/SequenceHandle.h"
 #include "platform/ui/UiEvent.h"
 #include "race/HeightCurve.h"
 #include "race/OffMeshLinkMoveMethod.h"
@@ -41,11 +44,14 @@ public:
 
     // The traversal loop of this mover, for a host to start.
     Sequence EnableLink();
+    // Stops this mover's running loop, wherever it is hosted, and starts a new one on host.
+    void RunLoopOn(Component& host);
 
     static void Reflect(Reflector<AgentLinkMover>& r);
 
 private:
     static Sequence TraversalLoop(Ref<AgentLinkMover> mover);
+    SequenceHandle m_Loop;  // the loop RunLoopOn started last
     static Sequence FaceLinkEnd(Ref<AgentLinkMover> mover, glm::vec3 end, float duration);
     static Sequence MoveParabola(Ref<AgentLinkMover> mover, glm::vec3 end, float duration);
     static Sequence MoveCurve(Ref<AgentLinkMover> mover, glm::vec3 end, float duration);

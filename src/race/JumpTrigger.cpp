@@ -1,5 +1,7 @@
 #include "race/JumpTrigger.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
 #include "core/GuideManager.h"
@@ -9,11 +11,12 @@
 #include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/OffMeshLink.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Transform.h"
-#include "platform/sequence/SequenceRunner.h"
 #include "race/AgentLinkMover.h"
+#include "race/StopJumpTrigger.h"
 
 namespace hh {
 namespace {
@@ -24,6 +27,34 @@ constexpr const char* kLaunchSound = "使用蹦床";
 
 void JumpTrigger::Start() {
     m_Link = GetComponent<OffMeshLink>();
+    FindLandingRange();
+}
+
+// The landing zone whose box holds the spot where the scene put the landing (across x and
+// z) bounds the spot's wandering.
+void JumpTrigger::FindLandingRange() {
+    const glm::vec3 home = m_Link->endTransform->position();
+    m_LandingMinZ = home.z - kLandingShift;
+    m_LandingMaxZ = home.z + kLandingShift;
+    for (StopJumpTrigger* zone : scene().FindObjectsOfType<StopJumpTrigger>(true)) {
+        auto* box = zone->GetComponent<BoxCollider>();
+        if (box == nullptr)
+            continue;
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 sign((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                                 (corner & 4) ? 0.5f : -0.5f);
+            const glm::vec3 p =
+                zone->transform().TransformPoint(box->center() + sign * box->size());
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        if (home.x >= lo.x && home.x <= hi.x && home.z >= lo.z && home.z <= hi.z) {
+            m_LandingMinZ = lo.z;
+            m_LandingMaxZ = hi.z;
+            return;
+        }
+    }
 }
 
 void JumpTrigger::OnTriggerEnter(Collider& other) {
@@ -46,27 +77,17 @@ void JumpTrigger::OnTriggerEnter(Collider& other) {
 
 void JumpTrigger::Launch(GameObject& other) {
     if (auto* agent = other.GetComponent<NavMeshAgent>()) {
-        RestartLoop(other.RequireComponent<AgentLinkMover>());
+        other.RequireComponent<AgentLinkMover>().RunLoopOn(*this);
         Transform& landing = *m_Link->endTransform;
-        float shift = Random::Range(-kLandingShift, kLandingShift);
-        landing.SetPosition(landing.position() + glm::vec3(0.f, 0.f, shift));
+        glm::vec3 spot = landing.position();
+        spot.z = std::clamp(spot.z + Random::Range(-kLandingShift, kLandingShift), m_LandingMinZ,
+                            m_LandingMaxZ);
+        landing.SetPosition(spot);
         agent->SetDestination(landing.position());
         SoundManager::Instance().PlayAudioByName(kLaunchSound);
     }
     if (auto* control = other.GetComponent<CharacterController>())
         control->m_ControlEnable = false;
-}
-
-void JumpTrigger::RestartLoop(AgentLinkMover& mover) {
-    std::erase_if(m_Loops, [](const auto& loop) { return !loop.first.IsAlive(); });
-    for (auto& [owner, handle] : m_Loops) {
-        if (owner.TryGet() == &mover) {
-            handle.Stop();
-            handle = sequences().Start(mover.EnableLink());
-            return;
-        }
-    }
-    m_Loops.emplace_back(Ref<AgentLinkMover>(&mover), sequences().Start(mover.EnableLink()));
 }
 
 void JumpTrigger::Reflect(Reflector<JumpTrigger>&) {}

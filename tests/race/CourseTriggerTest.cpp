@@ -1,5 +1,8 @@
 // Jump pads and landing zones on two floors joined by a pad's link over a gap.
 
+#include <algorithm>
+#include <cmath>
+
 #include "RaceFixture.h"
 #include "hideandseek/CharacterController.h"
 #include "hideandseek/GameCharacter.h"
@@ -150,11 +153,64 @@ TEST_F(CourseTriggerTest, EveryLaunchShiftsTheLandingAgainAndRestartsTheOneLoop)
         EXPECT_EQ(jump->sequences().runningCount(), 1);
         ASSERT_TRUE(RunUntilAcross(f)) << launch;
     }
-    // Never moved back: each launch starts from where the last one left the spot.
-    for (size_t i = 1; i < spots.size(); ++i) {
-        EXPECT_NE(spots[i], spots[i - 1]);
+    // Each launch starts from where the last one left the spot.
+    for (size_t i = 1; i < spots.size(); ++i)
         EXPECT_LE(std::abs(spots[i] - spots[i - 1]), 1.f);
+}
+
+// Launched again and again, the landing spot keeps wandering but never leaves the landing
+// zone's z extent (7.5 +- 1.5 here), so the link always joins the two floors.
+TEST_F(CourseTriggerTest, TheWanderingLandingStaysInsideTheLandingZone) {
+    GameObject& f = Figure();
+    Build();
+    EXPECT_FLOAT_EQ(jump->m_LandingMinZ, 6.f);
+    EXPECT_FLOAT_EQ(jump->m_LandingMaxZ, 9.f);
+    float lowest = kLanding.z, highest = kLanding.z, last = kLanding.z;
+    for (int launch = 0; launch < 300; ++launch) {
+        jump->Launch(f);
+        const glm::vec3 spot = landing->position();
+        ASSERT_GE(spot.z, 6.f) << launch;
+        ASSERT_LE(spot.z, 9.f) << launch;
+        ASSERT_LE(std::abs(spot.z - last), 1.f) << launch;
+        EXPECT_FLOAT_EQ(spot.x, kLanding.x);
+        EXPECT_FLOAT_EQ(spot.y, kLanding.y);
+        lowest = std::min(lowest, spot.z);
+        highest = std::max(highest, spot.z);
+        last = spot.z;
     }
+    EXPECT_LT(lowest, 6.5f);  // it does wander over the whole zone
+    EXPECT_GT(highest, 8.5f);
+    EXPECT_EQ(jump->sequences().runningCount(), 1);
+
+    auto& agent = *f.GetComponent<NavMeshAgent>();
+    agent.Warp({3.f, 0.f, 0.f});
+    agent.SetDestination(kFarSide);
+    ASSERT_TRUE(RunUntilAcross(f));
+    EXPECT_FALSE(log.Contains("floor of its start"));
+}
+
+// A figure launched by one pad and then by another has one traversal loop, on the pad that
+// launched it last: two loops would cross one link twice in the same frame.
+TEST_F(CourseTriggerTest, AFigureHasOneTraversalLoopWhicheverPadStartedIt) {
+    GameObject& pad2 = Obj("Pad2", course);
+    pad2.transform().SetPosition({-3.f, 0.f, 3.6f});
+    GameObject& start2 = Obj("LinkStart", &pad2);
+    start2.transform().SetLocalPosition({0.f, 0.f, 0.8f});
+    GameObject& end2 = Obj("Landing", &pad2);
+    end2.transform().SetPosition({-3.f, kHigh, 7.5f});
+    auto& link2 = pad2.AddComponent<OffMeshLink>();
+    link2.startTransform = start2.transform();
+    link2.endTransform = end2.transform();
+    auto& jump2 = pad2.AddComponent<JumpTrigger>();
+    GameObject& f = Figure();
+    Build();
+    jump->Launch(f);
+    EXPECT_EQ(jump->sequences().runningCount() + jump2.sequences().runningCount(), 1);
+    jump2.Launch(f);
+    EXPECT_EQ(jump->sequences().runningCount(), 0);
+    EXPECT_EQ(jump2.sequences().runningCount(), 1);
+    ASSERT_TRUE(RunUntilAcross(f));
+    EXPECT_NEAR(f.transform().position().x, -3.f, 0.3f);
 }
 
 TEST_F(CourseTriggerTest, AFigureWithoutAnAgentLaunchesNothingButLosesControl) {
@@ -170,7 +226,12 @@ TEST_F(CourseTriggerTest, AFigureWithoutAnAgentLaunchesNothingButLosesControl) {
     EXPECT_EQ(jump->sequences().runningCount(), 0);
 }
 
-TEST_F(CourseTriggerTest, ThePlayersHideAndSeekCharacterWaitsForThePadTip) {
+// The player waits on the pad for the pad tip; closing the tip launches it, whether by the
+// tip's own button or by a touch of the stick (which closes every prompt).
+class PadTipClosed : public CourseTriggerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PadTipClosed, ThePlayerWaitsForThePadTipAndClosingItLaunches) {
+    const bool byStick = GetParam();
     GameObject& f = Figure();
     auto& character = f.AddComponent<GameCharacter>();
     character.m_IsPlayer = true;
@@ -186,11 +247,22 @@ TEST_F(CourseTriggerTest, ThePlayersHideAndSeekCharacterWaitsForThePadTip) {
     EXPECT_EQ(OneShots("使用蹦床"), 0);
     EXPECT_EQ(landing->position(), kLanding);
 
-    guide->m_TipPanel->GetComponent<Button>()->onClick().Invoke();
+    if (byStick) {
+        stick->gameObject().SetActive(true);
+        Hold({0.f, 0.f});
+        Run(1);
+        Release();
+    } else {
+        guide->m_TipPanel->GetComponent<Button>()->onClick().Invoke();
+    }
+    EXPECT_FALSE(guide->m_GuidePanel->activeSelf());
     EXPECT_TRUE(agent.enabled());
     EXPECT_EQ(OneShots("使用蹦床"), 1);
     EXPECT_TRUE(RunUntilAcross(f));
 }
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrStick, PadTipClosed, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ByStick" : "ByTipButton"; });
 
 }  // namespace
 }  // namespace hh::test

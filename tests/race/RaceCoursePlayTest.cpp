@@ -121,5 +121,34 @@ TEST_F(RaceCoursePlayTest, TheGhostStaysOnScreenWarnsBeforeItsLookAndTheViewTurn
     EXPECT_FALSE(shown.gameObject().activeSelf());  // the revive offer has the screen
 }
 
+// Race after race on one course: every racer launches from both pads in every race, so
+// each landing spot moves dozens of times. Every race can still be run to the finish
+// over both pads, on the easy and then the hard obstacles.
+TEST_F(RaceCoursePlayTest, TenRacesInARowCanEachBeFinishedOverBothPads) {
+    shipped->m_LookInterval = 1e6f;  // the ghost never looks: only the course is tested
+    constexpr int kRaces = 10;
+    for (int raceIndex = 0; raceIndex < kRaces; ++raceIndex) {
+        SCOPED_TRACE(raceIndex);
+        if (raceIndex > 0) {
+            // As entering the next race level does: the player is shown again, then Prepare.
+            Release();
+            shipped->Player->gameObject().SetActive(true);
+            gm->SetIsWin(true);
+            SetStage(RaceStage::Prepare);
+            ASSERT_LT(RunUntilStage(RaceStage::Moving, 10.0), 10.0);
+        }
+        const int launches = OneShots("使用蹦床");
+        Hold({0.f, 100.f});
+        EXPECT_LT(RunUntilStage(RaceStage::Settlement, 120.0), 90.0);
+        ASSERT_EQ(Stage(), RaceStage::Settlement);
+        EXPECT_TRUE(gm->IsWin());
+        EXPECT_GE(OneShots("使用蹦床") - launches, 2);  // the player over both pads at least
+    }
+    EXPECT_EQ(GameSave::GetRaceGameTime(), kRaces);
+    EXPECT_EQ(settlement->shown.size(), static_cast<size_t>(kRaces));
+    EXPECT_GE(OneShots("使用蹦床"), 5 * kRaces);  // NPCs launched too
+    EXPECT_FALSE(log.Contains("floor of its start"));
+}
+
 }  // namespace
 }  // namespace hh::test
