@@ -250,9 +250,14 @@ def guide_zone():
     ], pos=(0, 0, 14.0))
 
 
-def racer(name, colour, x, speed, script, finish):
+def racer(name, colour, x, speed, script, finish, is_player=False):
+    # The hide-and-seek figure sits the race out; the player's still marks it as the player,
+    # so that the jump pads hold it for their tutorial tip.
+    character = comp("GameCharacter", enabled=False)
+    if is_player:
+        character["m_IsPlayer"] = True
     components = [
-        comp("GameCharacter", enabled=False),  # the hide-and-seek figure sits this one out
+        character,
         comp("Animator", controller="Animation/RaceCharacter"),
         comp("NavMeshAgent", speed=speed, acceleration=14.0, angularSpeed=720.0,
              stoppingDistance=0.05),
@@ -268,7 +273,7 @@ def racer(name, colour, x, speed, script, finish):
 def racers():
     children = [racer(n, c, x, NPC_SPEED, "RaceNpc", n) for n, c, x in NPCS]
     name, colour, x = PLAYER
-    children.append(racer(name, colour, x, PLAYER_SPEED, "RacePlayer", name))
+    children.append(racer(name, colour, x, PLAYER_SPEED, "RacePlayer", name, is_player=True))
     return obj("Racers", children=children)
 
 

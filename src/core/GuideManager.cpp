@@ -1,5 +1,7 @@
 #include "core/GuideManager.h"
 
+#include <utility>
+
 #include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "platform/data/Reflect.h"
@@ -50,7 +52,8 @@ bool GuideManager::CheckGuide(GuideStage stage, std::function<void()> continuati
 void GuideManager::ShowGuideStage(GuideStage stage, std::function<void()> continuation,
                                   const std::string& text) {
     UiEvent<> fresh;
-    fresh.AddListener([this, stage, continuation] { FinshGudieStage(stage, continuation); });
+    fresh.AddListener([this, stage] { FinshGudieStage(stage); });
+    m_HeldContinuation = std::move(continuation);
     switch (stage) {
         case GuideStage::StartDrag:
             m_StartPanel->SetActive(true);
@@ -75,8 +78,14 @@ void GuideManager::ShowGuideStage(GuideStage stage, std::function<void()> contin
     }
 }
 
+// Whoever closes the prompt on screen (its tap, or the stick's first touch closing every
+// prompt) also lets the work it held back go on: a pad tip closed by the stick still
+// launches the player.
 void GuideManager::FinshGudieStage(GuideStage stage, std::function<void()> continuation) {
     m_GuidePanel->SetActive(false);
+    std::function<void()> held = std::exchange(m_HeldContinuation, {});
+    if (held)
+        held();
     if (continuation)
         continuation();
     if (m_IsFinshed)

@@ -41,6 +41,9 @@ protected:
 private:
     void ShowGuideStage(GuideStage stage, std::function<void()> continuation,
                         const std::string& text);
+
+    // The work the prompt on screen holds back until it is closed.
+    std::function<void()> m_HeldContinuation;
 };
 
 }  // namespace hh

@@ -149,6 +149,12 @@ TEST_F(RaceCourseDataTest, PadsLandInTheirZonesAndEveryRacerCarriesALinkMover) {
         // The hide-and-seek figure under the racer sits the race out.
         auto* figure = racer->GetComponent<GameCharacter>();
         EXPECT_TRUE(figure == nullptr || !figure->enabled()) << racer->name();
+        // Only the player's is marked as the player: the pads hold it for their tip.
+        const bool isPlayer = racer == race->Player.TryGet();
+        if (figure != nullptr)
+            EXPECT_EQ(figure->m_IsPlayer, isPlayer) << racer->name();
+        else
+            EXPECT_FALSE(isPlayer) << "the player's racer has no character to mark";
     }
 }
 
