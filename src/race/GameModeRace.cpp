@@ -99,6 +99,7 @@ void GameModeRace::OnPrepareStage() {
     EasyObs->SetActive(racesBefore < 3);
     SoundManager::Instance().PlayBgmByName("BGM_Game" + std::to_string(Random::Range(1, 3)));
 
+    ++m_RaceNumber;
     AllCharacters.clear();
     for (const Ref<RaceNpc>& npc : AllNpcs)
         AllCharacters.emplace_back(npc);
@@ -280,9 +281,21 @@ void GameModeRace::OnGuideTipClosed() {
 void GameModeRace::RaceGameHide() {
     RaceGameUI->HideWaitReplayPanel();
     Ref<GameModeRace> self(this);
+    // Asked after the race ended (the lost race's retry), the answer belongs to no race.
+    const int race = CurrentStage() == RaceStage::Settlement ? -1 : m_RaceNumber;
     VarnoSDKManager::Instance().OnShowRaceReviveRVAd(
-        [self](bool earned) { self->OnReviveAdResult(earned); },
-        [self] { self->OnReviveAdUnavailable(); });
+        [self, race](bool earned) {
+            if (self->ReviveStillWanted(race))
+                self->OnReviveAdResult(earned);
+        },
+        [self, race] {
+            if (self->ReviveStillWanted(race))
+                self->OnReviveAdUnavailable();
+        });
+}
+
+bool GameModeRace::ReviveStillWanted(int raceNumber) const {
+    return raceNumber == m_RaceNumber && CurrentStage() != RaceStage::Settlement;
 }
 
 void GameModeRace::OnReviveAdResult(bool earned) {

@@ -55,6 +55,7 @@ public:
     bool m_HideCountDownShown = false;
     float m_CourseLength = 0.f;  // z from the player to its finish marker at Prepare
     bool m_IsRevived = false;    // the ghost can no longer take the player this race
+    int m_RaceNumber = 0;        // counts Prepare stages: which race an answer belongs to
 
     // Stage handlers, called by GameManager when RaceStage is assigned.
     virtual void OnPrepareStage();
@@ -98,6 +99,9 @@ private:
     void ShowJoystick(bool shown);
     void FollowPlayer(bool follow);
     void OnGuideTipClosed();
+    // A revive answer acts only on the race that asked, while that race is still running:
+    // the retry of a lost race asks after it has ended, and its answer finds the next race.
+    bool ReviveStillWanted(int raceNumber) const;
     void OnReviveAdResult(bool earned);
     void OnReviveAdUnavailable();
 

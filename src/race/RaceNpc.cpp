@@ -15,6 +15,14 @@ void RaceNpc::OnPrepareStage() {
 }
 
 void RaceNpc::OnMovingStage() {
+    RunToFinish();
+}
+
+void RaceNpc::OnGuideFinsh() {
+    RunToFinish();
+}
+
+void RaceNpc::RunToFinish() {
     if (!gameObject().activeSelf())
         return;
     SetAgentEnabled(true);

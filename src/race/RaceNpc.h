@@ -22,8 +22,14 @@ public:
 
     void OnFind() override;
     void OnGrabFinish() override;
+    // The race tutorial tip closed: off again toward the finish (the agent forgot its path
+    // while it was off).
+    void OnGuideFinsh() override;
 
     static void Reflect(Reflector<RaceNpc>& r);
+
+private:
+    void RunToFinish();
 };
 
 }  // namespace hh

@@ -130,7 +130,7 @@ TEST_F(GameModeRaceTest, TheGhostLooksAfterTenSecondsOfMovingAndThenEveryThirtee
 TEST_F(GameModeRaceTest, InTheFirstRaceTheGhostWaitsForTheTutorialTip) {
     PlayerPrefs::SetInt("RaceGuide", 0);
     RaceNpc& npc = Npc("Npc", {4.f, 0.f, -4.f});
-    SetNpcTarget(npc, {4.f, 0.f, 30.f});
+    SetNpcTarget(npc, {4.f, 0.f, 60.f});
     HideEveryone();
     GameObject& zone = Obj("GuideZone", course);
     zone.transform().SetPosition({0.f, 1.f, 3.f});
@@ -156,6 +156,7 @@ TEST_F(GameModeRaceTest, InTheFirstRaceTheGhostWaitsForTheTutorialTip) {
     RunSeconds(10.0);  // the tip waits for its tap
     EXPECT_EQ(Stage(), RaceStage::Moving);
     const double closed = Now();
+    const float npcAtTap = npc.transform().position().z;
     hud->TipPanel->onClick().Invoke();
     EXPECT_FALSE(hud->TipPanel->gameObject().activeSelf());
     EXPECT_TRUE(stick->gameObject().activeSelf());
@@ -164,6 +165,8 @@ TEST_F(GameModeRaceTest, InTheFirstRaceTheGhostWaitsForTheTutorialTip) {
     // The warning starts at once and the look follows 4 s after the tap.
     EXPECT_NEAR(RunUntilStage(RaceStage::Find), 4.0, 2 * kFrame);
     EXPECT_NEAR(LastPlay("CountDown", closed) - closed, kFrame, kFrame);
+    // The NPC ran on toward its finish meanwhile (3 units a second for 4 s).
+    EXPECT_GT(npc.transform().position().z, npcAtTap + 8.f);
 
     // Once done, the zone is ignored.
     RunUntilStage(RaceStage::Moving);

@@ -182,6 +182,45 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveRefused,
                          ::testing::Values(Varno::SimulatedAdOutcome::Closed,
                                            Varno::SimulatedAdOutcome::Unavailable));
 
+// "Race again" after a lost race asks for the revive advertisement once more (its earned
+// reward closes the offer that way) and restarts at once: the answer comes during the new
+// race's Prepare and belongs to the race that ended. It changes nothing.
+class ReviveAfterTheRace : public RaceBossTest,
+                           public ::testing::WithParamInterface<Varno::SimulatedAdOutcome> {};
+
+TEST_P(ReviveAfterTheRace, AnAnswerForAnEndedRaceDoesNothing) {
+    Build();
+    StartRace();
+    RunUntilStage(RaceStage::WaitReply, 20.0);
+    ASSERT_EQ(Stage(), RaceStage::WaitReply);
+    RunUntilStage(RaceStage::Settlement, 8.0);
+    ASSERT_EQ(Stage(), RaceStage::Settlement);
+    ASSERT_EQ(settlement->shown, std::vector<std::string>{"lose 0"});
+
+    SetAds(GetParam());
+    // The retry's order: the offer closed and the ad asked for, the level entered again and
+    // started at once.
+    race->RaceGameHide();
+    gm->SetIsWin(true);
+    SetStage(RaceStage::Prepare);
+    SettleAds();
+    EXPECT_EQ(Stage(), RaceStage::Prepare);
+    EXPECT_FALSE(race->m_IsRevived);
+    EXPECT_FALSE(hud->WaitReplayPanel->activeSelf());
+
+    RunUntilStage(RaceStage::Moving, 10.0);
+    ASSERT_EQ(Stage(), RaceStage::Moving);
+    RunSeconds(8.0);
+    EXPECT_NE(Stage(), RaceStage::Settlement);
+    EXPECT_TRUE(gm->IsWin());
+    EXPECT_EQ(settlement->shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveAfterTheRace,
+                         ::testing::Values(Varno::SimulatedAdOutcome::Earned,
+                                           Varno::SimulatedAdOutcome::Closed,
+                                           Varno::SimulatedAdOutcome::Unavailable));
+
 TEST_F(RaceBossTest, WinningWhileTheGhostEatsEndsTheRaceAtOnce) {
     ShieldPlayer();
     player->TargetTrans->SetPosition({0.f, 0.f, 6.f});
