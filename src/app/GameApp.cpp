@@ -71,6 +71,8 @@ void GameApp::InstallPublisher() {
     settings.rewardedOutcome =
         Varno::ParseSimulatedAdOutcome(options_.ads).value_or(Varno::SimulatedAdOutcome::Earned);
     settings.threaded = true;  // answers come from the publisher's own thread, as on a phone
+    // Headless runs and screenshots take the answers between frames only, so they repeat.
+    settings.gated = options_.headless || !options_.screenshotPath.empty();
     auto publisher = std::make_unique<Varno::VRNNativeInterfaceSimulated>(settings);
     publisher_ = publisher.get();
     Varno::VRNNativeInterface::SetInstance(std::move(publisher));

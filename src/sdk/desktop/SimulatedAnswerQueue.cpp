@@ -9,7 +9,7 @@
 namespace hh::Varno {
 
 SimulatedAnswerQueue::SimulatedAnswerQueue(Mode mode) : mode_(mode) {
-    if (mode_ == Mode::Threaded)
+    if (mode_ != Mode::Stepped)
         worker_ = std::thread([this] { WorkerLoop(); });
 }
 
@@ -55,22 +55,31 @@ int SimulatedAnswerQueue::ReleaseAnswers() {
 }
 
 void SimulatedAnswerQueue::WaitUntilIdle() {
-    if (mode_ != Mode::Threaded)
+    if (mode_ == Mode::Stepped)
         return;
     std::unique_lock lock(mutex_);
+    if (mode_ == Mode::Gated && !answers_.empty()) {
+        open_ = true;
+        wake_.notify_all();
+    }
     idle_.wait(lock, [this] { return stopping_ || (answers_.empty() && !busy_); });
+    open_ = false;
+}
+
+bool SimulatedAnswerQueue::MayTake() const {
+    return !answers_.empty() && (mode_ != Mode::Gated || open_);
 }
 
 void SimulatedAnswerQueue::WorkerLoop() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return stopping_ || !answers_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || MayTake(); });
         if (stopping_)
             break;
         Answer answer = std::move(answers_.front());
         answers_.pop_front();
         busy_ = true;
-        if (answer.delaySeconds > 0.0) {
+        if (answer.delaySeconds > 0.0 && mode_ == Mode::Threaded) {
             // The advertisement is on screen meanwhile; stopping cuts the wait short.
             wake_.wait_for(lock, std::chrono::duration<double>(answer.delaySeconds),
                            [this] { return stopping_; });

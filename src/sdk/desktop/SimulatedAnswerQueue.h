@@ -5,6 +5,10 @@
 // Threaded mode: a worker thread owned by the queue runs each answer after its delay (wall
 // clock; the advertisement overlay is shown for that long). The destructor stops the worker
 // and joins it; answers not yet run are dropped.
+// Gated mode: the worker thread runs the answers, but only inside WaitUntilIdle: answers
+// posted meanwhile wait for it, and it returns once they, and the answers they post, have
+// run; delays are ignored. Runs that wait between frames therefore get every answer at the
+// same frame, however the threads are scheduled.
 // Stepped mode: no thread. Answers wait until ReleaseAnswers runs them on the calling
 // thread, delays ignored, so tests need neither threads nor sleeps.
 //
@@ -20,7 +24,7 @@ namespace hh::Varno {
 
 class SimulatedAnswerQueue {
 public:
-    enum class Mode { Threaded, Stepped };
+    enum class Mode { Threaded, Gated, Stepped };
 
     explicit SimulatedAnswerQueue(Mode mode);
     ~SimulatedAnswerQueue();
@@ -36,7 +40,8 @@ public:
     // Stepped mode: runs the waiting answers, and those they post, on the calling thread;
     // returns how many ran. Threaded mode: does nothing and returns 0.
     int ReleaseAnswers();
-    // Threaded mode: blocks until every posted answer has run. Stepped mode: returns at once.
+    // Threaded and gated modes: blocks until every posted answer has run (gated: lets them
+    // run). Stepped mode: returns at once.
     void WaitUntilIdle();
 
 private:
@@ -46,6 +51,7 @@ private:
     };
 
     void WorkerLoop();
+    bool MayTake() const;  // under mutex_
     static void Run(const std::function<void()>& call);
 
     const Mode mode_;
@@ -54,6 +60,7 @@ private:
     std::condition_variable idle_;
     std::deque<Answer> answers_;
     bool busy_ = false;
+    bool open_ = false;  // gated mode: the worker may take answers
     bool stopping_ = false;
     std::thread worker_;  // last: starts after everything it uses exists
 };

@@ -52,8 +52,9 @@ VRNNativeInterfaceSimulated::VRNNativeInterfaceSimulated()
 
 VRNNativeInterfaceSimulated::VRNNativeInterfaceSimulated(Settings settings)
     : settings_(std::move(settings)),
-      answers_(settings_.threaded ? SimulatedAnswerQueue::Mode::Threaded
-                                  : SimulatedAnswerQueue::Mode::Stepped) {}
+      answers_(!settings_.threaded ? SimulatedAnswerQueue::Mode::Stepped
+               : settings_.gated   ? SimulatedAnswerQueue::Mode::Gated
+                                   : SimulatedAnswerQueue::Mode::Threaded) {}
 
 VRNNativeInterfaceSimulated::~VRNNativeInterfaceSimulated() = default;
 

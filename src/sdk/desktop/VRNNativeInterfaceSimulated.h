@@ -35,6 +35,9 @@ public:
         SimulatedAdOutcome rewardedOutcome = SimulatedAdOutcome::Earned;
         // false: answers wait for ReleaseAnswers() (tests).
         bool threaded = true;
+        // With threaded: answers run only inside WaitUntilIdle, which a run calls between
+        // frames so that it repeats exactly (headless runs and screenshots).
+        bool gated = false;
         // What getChannel answers; "default" stands for the channel-less Android build.
         std::string channel = "default";
         bool debugMode = false;

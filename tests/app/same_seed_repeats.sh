@@ -1,0 +1,37 @@
+#!/bin/sh
+# Two runs of the real game with one seed, each from a fresh save, played by the bot over
+# four levels (hider levels and a race with its revive advertisement): the event logs are
+# identical byte for byte and the runs end in the same save.
+set -u
+exe="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for run in a b; do
+    "$exe" --headless --bot --seed 4 --levels 4 --save "$dir/$run.db" \
+        --events "$dir/$run.events" >"$dir/$run.log" 2>&1 &
+done
+wait
+fail() { echo "FAIL: $1"; exit 1; }
+for run in a b; do
+    grep -q '^\[error\]' "$dir/$run.log" && { grep '^\[error\]' "$dir/$run.log"; fail "run $run logged errors"; }
+    [ "$(grep -cE '^[0-9.]+ analytics levelStart ' "$dir/$run.events")" -ge 4 ] ||
+        fail "run $run played fewer than four levels"
+done
+grep -qE '^[0-9.]+ stage RaceStage Settlement$' "$dir/a.events" || fail "no race was played"
+if ! cmp -s "$dir/a.events" "$dir/b.events"; then
+    diff "$dir/a.events" "$dir/b.events" | head -20
+    fail "the event logs differ"
+fi
+python3 - "$dir/a.db" "$dir/b.db" <<'PY' || fail "the saves differ"
+import sqlite3, sys
+def rows(path):
+    db = sqlite3.connect(path)
+    tables = [r[0] for r in db.execute("select name from sqlite_master where type='table'")]
+    return {t: sorted(db.execute("select * from " + t).fetchall()) for t in tables}
+a, b = rows(sys.argv[1]), rows(sys.argv[2])
+if a != b:
+    print("save a:", a)
+    print("save b:", b)
+    sys.exit(1)
+PY
+echo "OK: $(wc -l <"$dir/a.events") identical event lines"
