@@ -115,7 +115,7 @@ void GameManager::InnerGameStartTranstion() {
 void GameManager::InnerGameStart() {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.OnLevelStart(GameSave::GetLevelId());
-    sdk.OnScenePlayTimeLogEvent(GameSave::GetSceneIndex());
+    sdk.OnScenePlayTimeLogEvent(mapIndex_);
 
     SetShown(MainUI, false);
     SetShown(SettingUI, false);

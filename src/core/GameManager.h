@@ -56,6 +56,9 @@ public:
     void SetRaceStage(hh::RaceStage stage);
     bool IsWin() const { return isWin_; }
     void SetIsWin(bool win) { isWin_ = win; }
+    // The map GameEnter prepared: the stored index, or 0 when the game has no such map.
+    // Everything that reports or counts the level's map reads this one.
+    int MapIndex() const { return mapIndex_; }
 
     // Flow.
     void GameEnter();

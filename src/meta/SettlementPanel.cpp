@@ -1,5 +1,6 @@
 #include "meta/SettlementPanel.h"
 
+#include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
 #include "meta/RaceSettlementPanel.h"
@@ -93,6 +94,13 @@ void SettlementPanel::OnRaceSettlementAd(bool isWin, int caughtCount) {
 
 // ---- Counting the result ----
 
+// The map the level was played on, as the game flow validated it (a stored index the game
+// has no map for was played as map 0); the stored index when the panel is used on its own.
+int SettlementPanel::ShownMap() {
+    return GameManager::HasInstance() ? GameManager::Instance().MapIndex()
+                                      : GameSave::GetSceneIndex();
+}
+
 void SettlementPanel::CountWin(const char* buttonShown) {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageSucc);
@@ -103,7 +111,7 @@ void SettlementPanel::CountWin(const char* buttonShown) {
 
 void SettlementPanel::OnHideSettlement(bool isWin) {
     if (isWin) {
-        GameSave::AddSceneWinTime(GameSave::GetSceneIndex());
+        GameSave::AddSceneWinTime(ShownMap());
         CountWin("RV_SuccessMore");
         return;
     }
@@ -115,7 +123,7 @@ void SettlementPanel::OnHideSettlement(bool isWin) {
 
 void SettlementPanel::OnSeekSettlement(bool isWin) {
     if (isWin) {
-        GameSave::AddSceneWinTime(GameSave::GetSceneIndex());
+        GameSave::AddSceneWinTime(ShownMap());
         CountWin("RV_SuccessStar");
         return;
     }

@@ -39,6 +39,7 @@ private:
     void ShowOnly(Shown which);
     void CountAfterInterstitial(std::function<void(SettlementPanel&)> count);
     void CountWin(const char* buttonShown);
+    static int ShownMap();
 };
 
 }  // namespace hh

@@ -168,6 +168,19 @@ TEST_F(GameManagerTest, BadStoredMapIndexFallsBackToTheFirstMap) {
     log.Expect("Stored map index 9 is not a map; using map 0.");
     Build();
     EXPECT_TRUE(Shown("Room0"));
+
+    // The level starts, reports the map it shows and credits that map's counters.
+    gm->InnerGameStart();
+    EXPECT_TRUE(Has(calls, "round starts"));
+    auto events = Events();
+    EXPECT_NE(
+        std::find(events.begin(), events.end(), "0.00 analytics event Scene_Playtime Type=Home"),
+        events.end());
+    EXPECT_EQ(PlayerPrefs::GetInt("ScenePlayTime0"), 1);
+    settlement->OnHideSettlement(true);
+    settlement->OnSeekSettlement(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("SceneWinTime0"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("SceneWinTime9"), 0);
 }
 
 }  // namespace
