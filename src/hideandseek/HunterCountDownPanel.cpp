@@ -36,7 +36,8 @@ void HunterCountDownPanel::Tick() {
     label.transform().SetLocalScale(glm::vec3(1.f));
     Ref<HunterCountDownPanel> self(this);
     Tweens::LocalScale(label.transform(), glm::vec3(1.5f), 1.0f).OnComplete([self] {
-        if (self)
+        // A countdown hidden part-way never starts the hunt later.
+        if (self && self->isActiveAndEnabled())
             self->Tick();
     });
 }

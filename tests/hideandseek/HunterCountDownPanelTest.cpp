@@ -47,5 +47,15 @@ TEST_F(HunterCountDownPanelTest, TheLabelGrowsFromOneToOneAndAHalfEverySecond) {
     EXPECT_LT(label.transform().localScale().x, 1.05f);  // back to 1 for the next number
 }
 
+TEST_F(HunterCountDownPanelTest, ACountdownHiddenPartWayNeverStartsTheHunt) {
+    Build();
+    RunToRoleChosen(Player());
+    RunSeconds(1.5);
+    countdown->gameObject().SetActive(false);
+    RunSeconds(4.0);
+    EXPECT_EQ(Stage(), HideStage::SeekCountDown);
+    EXPECT_FALSE(countdown->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace hh::test
