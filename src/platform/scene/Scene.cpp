@@ -14,7 +14,12 @@
 namespace hh {
 namespace {
 
-Scene* g_current = nullptr;
+// Every scene that exists, oldest first; the current one is the newest. Scenes may go in
+// any order, so a scene never remembers the one made before it.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> live;
+    return live;
+}
 
 // Frame deltas are sums of floats; do not lose a fixed step to rounding.
 constexpr double kStepEpsilon = 1e-9;
@@ -41,8 +46,8 @@ const char* PhaseName(FramePhase phase) {
 
 }  // namespace
 
-Scene::Scene() : previous_(g_current) {
-    g_current = this;
+Scene::Scene() {
+    LiveScenes().push_back(this);
     MainThread::MarkCurrent();
     EventLog::SetClock([] {
         Scene* s = Scene::TryCurrent();
@@ -56,18 +61,19 @@ Scene::~Scene() {
         Destroy(*root);
     ProcessDestroyQueue();
     systems_.clear();
-    if (g_current == this)
-        g_current = previous_;
+    std::erase(LiveScenes(), this);
 }
 
 Scene& Scene::Current() {
-    if (g_current == nullptr)
+    Scene* current = TryCurrent();
+    if (current == nullptr)
         throw MissingReference("There is no scene.");
-    return *g_current;
+    return *current;
 }
 
 Scene* Scene::TryCurrent() {
-    return g_current;
+    const std::vector<Scene*>& live = LiveScenes();
+    return live.empty() ? nullptr : live.back();
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {

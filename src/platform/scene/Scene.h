@@ -120,7 +120,6 @@ private:
     bool orderDirty_ = true;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     std::vector<Component*> passScratch_;
-    Scene* previous_ = nullptr;
 };
 
 template <class T>

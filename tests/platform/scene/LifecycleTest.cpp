@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/log/LogCapture.h"
+#include "platform/scene/MissingReference.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 
@@ -240,6 +242,28 @@ TEST(Lifecycle, SceneTeardownRunsDisableAndDestroy) {
         log.clear();
     }
     EXPECT_EQ(log, (Log{"a:OnDisable", "a:OnDestroy"}));
+}
+
+// The current scene is the newest one still alive, whatever order scenes go in; the event
+// log's clock reads it.
+TEST(Lifecycle, CurrentSceneIsTheNewestLiveOneInAnyOrderOfDestruction) {
+    ASSERT_EQ(Scene::TryCurrent(), nullptr);
+    auto a = std::make_unique<Scene>();
+    auto b = std::make_unique<Scene>();
+    EXPECT_EQ(Scene::TryCurrent(), b.get());
+    a.reset();
+    EXPECT_EQ(Scene::TryCurrent(), b.get());
+    b.reset();
+    EXPECT_EQ(Scene::TryCurrent(), nullptr);
+    EXPECT_THROW(Scene::Current(), MissingReference);
+
+    auto c = std::make_unique<Scene>();
+    auto d = std::make_unique<Scene>();
+    auto e = std::make_unique<Scene>();
+    e.reset();
+    EXPECT_EQ(Scene::TryCurrent(), d.get());
+    d.reset();
+    EXPECT_EQ(&Scene::Current(), c.get());
 }
 
 }  // namespace
