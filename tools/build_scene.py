@@ -709,7 +709,6 @@ def ui_canvas():
         main_ui(),
         shop_screen.shop_ui(THIS),  # under the head bar, whose Home button leads back out
         head_panel(),
-        hide_ui(),
         be_the_hunter_ui(),
         hunter_countdown_ui(),
         seek_ui(),
@@ -723,6 +722,8 @@ def ui_canvas():
                                image("#FFFFFF", "Icon/joystick_handle", raycast=False)]),
             ]),
         ], active=False),
+        # Above the stick's full-screen touch area, so that its button takes its own taps.
+        hide_ui(),
         guide_ui(),
         setting_ui(),
         settlement_ui(),
