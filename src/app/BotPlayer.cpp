@@ -16,6 +16,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/math/MathUtil.h"
+#include "platform/navigation/OffMeshLink.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Scene.h"
@@ -32,6 +33,7 @@ constexpr float kArrived = 0.7f;       // world units from the hiding spot that 
 constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
 constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
 constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
+constexpr float kPadReach = 4.f;       // world z between a stuck racer and the pad it looks for
 
 bool Active(Scene& scene, const std::string& path) {
     GameObject* o = scene.FindByPath(path);
@@ -225,38 +227,63 @@ void BotPlayer::OnResult(Scene& scene) {
 void BotPlayer::OnRace(Scene& scene) {
     if (!Active(scene, "Canvas/Joystick")) {
         ReleaseStick();
+        padTarget_.clear();
         return;
     }
-    // Run down the course; when the racer makes no headway, sidestep for a moment.
+    // Run down the course. When the racer makes no headway, it stands at a gap edge (steer
+    // for the pad that crosses the gap) or behind an obstacle (sidestep for a moment).
     auto* racer = scene.FindObjectOfType<RacePlayer>();
-    float z = racer ? racer->transform().position().z : 0.f;
-    if (z > bestRaceZ_ + 0.3f || now_ - raceProgressAt_ > 30.0) {
-        bestRaceZ_ = z;
+    Camera* camera = Camera::main();
+    if (racer == nullptr || camera == nullptr)
+        return;
+    glm::vec3 at = racer->transform().position();
+    if (at.z > bestRaceZ_ + 0.3f || now_ - raceProgressAt_ > 30.0) {
+        bestRaceZ_ = at.z;
         raceProgressAt_ = now_;
+        padTarget_.clear();  // made headway: the pad, if any, did its work
     }
-    if (now_ - raceProgressAt_ > 2.0 && now_ >= sidestepUntil_) {
-        sidestepUntil_ = now_ + 1.0;
-        // Toward the next jump pad when there is one ahead (a gap is crossed only there),
-        // otherwise the other way than last time.
-        if (racer != nullptr) {
-            const glm::vec3 at = racer->transform().position();
-            const JumpTrigger* next = nullptr;
-            for (const JumpTrigger* pad : scene.FindObjectsOfType<JumpTrigger>()) {
-                const float padZ = pad->transform().position().z;
-                if (padZ > at.z - 1.f && (!next || padZ < next->transform().position().z))
-                    next = pad;
-            }
-            const float dx = next ? next->transform().position().x - at.x : 0.f;
-            sidestepLeft_ = std::abs(dx) > 0.5f ? dx < 0.f : !sidestepLeft_;
+    if (now_ - raceProgressAt_ > 2.0 && now_ >= sidestepUntil_ && padTarget_.empty()) {
+        if (GameObject* pad = PadAcrossGapAhead(scene, at)) {
+            padTarget_ = PathOf(*pad);
         } else {
+            sidestepUntil_ = now_ + 1.0;
             sidestepLeft_ = !sidestepLeft_;
+            raceProgressAt_ = now_;
         }
-        raceProgressAt_ = now_;
     }
-    if (now_ < sidestepUntil_)
+    GameObject* pad = padTarget_.empty() ? nullptr : scene.FindByPath(padTarget_);
+    if (pad != nullptr) {
+        glm::vec3 dir = Flat(pad->transform().position() - at);
+        glm::vec3 right = Flat(camera->transform().right());
+        glm::vec3 forward = Flat(camera->transform().forward());
+        HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
+    } else if (now_ < sidestepUntil_) {
         HoldStick({sidestepLeft_ ? -1.f : 1.f, 0.2f});
-    else
+    } else {
         HoldStick({0.f, 1.f});
+    }
+}
+
+// The jump pad nearest the racer whose landing lies ahead of it and which stands at the edge
+// the racer has reached: its landing is beyond the racer, the pad itself not far behind or
+// ahead.
+GameObject* BotPlayer::PadAcrossGapAhead(Scene& scene, glm::vec3 at) {
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (JumpTrigger* pad : scene.FindObjectsOfType<JumpTrigger>()) {
+        auto* link = pad->GetComponent<OffMeshLink>();
+        if (link == nullptr || !link->endTransform)
+            continue;
+        const glm::vec3 p = pad->transform().position();
+        if (link->endTransform->position().z <= at.z || std::abs(p.z - at.z) > kPadReach)
+            continue;
+        const float distance = GroundDistance(p, at);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = &pad->gameObject();
+        }
+    }
+    return best;
 }
 
 // ---- Hiding ----

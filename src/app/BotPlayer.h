@@ -59,6 +59,7 @@ private:
     std::vector<ShopRowView> ReadShopRows(Scene& scene, int page) const;
     int ReadGold(Scene& scene) const;
     bool TapIfShown(Scene& scene, const std::string& path);
+    GameObject* PadAcrossGapAhead(Scene& scene, glm::vec3 at);
 
     void Tap(glm::vec2 point);
     void HoldStick(glm::vec2 offset);
@@ -87,6 +88,7 @@ private:
     double raceProgressAt_ = 0.0;
     double sidestepUntil_ = 0.0;
     bool sidestepLeft_ = false;
+    std::string padTarget_;  // path of the pad the racer heads for, empty when none
     double lastTurnChange_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
