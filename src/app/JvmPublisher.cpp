@@ -76,27 +76,32 @@ void JvmPublisher::ShowNativeAd(const Varno::NativeAdFrame& frame, const Camera*
 void JvmPublisher::showInterstitialAd() {
     EventLog::Write("ad interstitial closed");
     VRNNativeInterfaceAndroid::showInterstitialAd();
+    WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }
 
 void JvmPublisher::showInterstitialAd(const std::string& placement, Varno::IVADType type) {
     EventLog::Write("ad interstitial " + placement + " closed");
     VRNNativeInterfaceAndroid::showInterstitialAd(placement, type);
+    WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }
 
 void JvmPublisher::showRewardAd(const std::string& placement, int32_t itemCount) {
     EventLog::Write("ad rewarded " + placement + " " + rewardedOutcome_);
     VRNNativeInterfaceAndroid::showRewardAd(placement, itemCount);
+    WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }
 
 void JvmPublisher::showRewardAd(const std::string& placement, int32_t itemCount,
                                 const StringMap& extra) {
     EventLog::Write("ad rewarded " + placement + " " + rewardedOutcome_);
     VRNNativeInterfaceAndroid::showRewardAd(placement, itemCount, extra);
+    WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }
 
 void JvmPublisher::showVideoAd(const std::string& placement, int32_t itemCount) {
     EventLog::Write("ad video " + placement + " closed");
     VRNNativeInterfaceAndroid::showVideoAd(placement, itemCount);
+    WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }
 
 void JvmPublisher::onEvent(const std::string& name) {

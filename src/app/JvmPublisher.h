@@ -6,7 +6,9 @@
 // So that a run can be compared line for line with the simulated publisher, this host writes
 // the same event-log lines as the simulated publisher at the same calls ("analytics levelStart
 // 1", "ad rewarded RV_FailHunter earned"), and WaitUntilIdle lets a headless run wait for the
-// double's answers before each frame.
+// double's answers before each frame. An advertisement request waits for the double's answer
+// before it returns, as the simulated publisher's does in headless runs, so both deliver each
+// answer at the same frame.
 
 #include <memory>
 #include <string>

@@ -29,6 +29,10 @@ void SimulatedAnswerQueue::Post(std::function<void()> answer, double delaySecond
         answers_.push_back({std::move(answer), delaySeconds});
     }
     wake_.notify_all();
+    // Gated: the answer is sent at once, while the caller waits, as a quick publisher would;
+    // an answer that posts another runs on without waiting for itself.
+    if (mode_ == Mode::Gated && std::this_thread::get_id() != worker_.get_id())
+        WaitUntilIdle();
 }
 
 size_t SimulatedAnswerQueue::Pending() const {

@@ -5,9 +5,10 @@
 // Threaded mode: a worker thread owned by the queue runs each answer after its delay (wall
 // clock; the advertisement overlay is shown for that long). The destructor stops the worker
 // and joins it; answers not yet run are dropped.
-// Gated mode: the worker thread runs the answers, but only inside WaitUntilIdle: answers
-// posted meanwhile wait for it, and it returns once they, and the answers they post, have
-// run; delays are ignored. Runs that wait between frames therefore get every answer at the
+// Gated mode: the worker thread runs the answers, but only while a caller waits for them:
+// Post from any other thread returns once the answer, and the answers it posts, have run
+// (WaitUntilIdle does the same for any left); delays are ignored. The answers' work reaches
+// the main thread's queue before the request returns, so a run gets every answer at the
 // same frame, however the threads are scheduled.
 // Stepped mode: no thread. Answers wait until ReleaseAnswers runs them on the calling
 // thread, delays ignored, so tests need neither threads nor sleeps.

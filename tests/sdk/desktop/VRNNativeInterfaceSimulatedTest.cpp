@@ -233,5 +233,44 @@ TEST_F(ThreadedPublisherTest, StoppingThePublisherCutsAWaitingAnswerShort) {
     EXPECT_FALSE(answered);
 }
 
+// Headless: the publisher's thread answers while the request waits, so the answer is queued
+// for the main thread before the request returns, whatever the threads' timing, and no
+// overlay wait (wall clock) holds it back.
+class GatedPublisherTest : public SdkFixture {
+protected:
+    GatedPublisherTest() : SdkFixture(Simulated::Settings{.threaded = true, .gated = true}) {}
+    VRNSDKManager& Sdk() { return VRNSDKManager::Instance(); }
+};
+
+TEST_F(GatedPublisherTest, EveryAnswerIsQueuedBeforeTheRequestReturns) {
+    publisher->SetAdOverlay([](const Simulated::AdShow&) {}, 3600.0);
+    bool ready = false;
+    Sdk().InitSDK([&] { ready = true; });
+    EXPECT_EQ(publisher->PendingAnswers(), 0u);
+    EXPECT_FALSE(ready) << "answers reach the game at its next frame step";
+    Frame();
+    EXPECT_TRUE(ready);
+
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::thread::id> proxyThreads;
+    int sink = Debug::AddSink([&](const LogEntry& e) {
+        if (e.message.starts_with("onReward"))
+            proxyThreads.push_back(std::this_thread::get_id());
+    });
+    std::vector<bool> results;
+    for (int i = 0; i < 20; ++i) {
+        Sdk().ShowRewardAd(
+            VRNRVPositionName::RV_FailHunter, [&](bool earned) { results.push_back(earned); },
+            [] { ADD_FAILURE() << "the advertisement was available"; }, true);
+        EXPECT_EQ(publisher->PendingAnswers(), 0u) << i;
+        Frame();
+        EXPECT_EQ(results.size(), static_cast<size_t>(i + 1)) << "one frame, every time";
+    }
+    Debug::RemoveSink(sink);
+    ASSERT_EQ(proxyThreads.size(), 20u);
+    for (std::thread::id id : proxyThreads)
+        EXPECT_NE(id, mainThread);  // still from the publisher's own thread
+}
+
 }  // namespace
 }  // namespace hh::test
