@@ -39,6 +39,7 @@ void GameManager::Awake() {
     if (!SingletonAwake())
         return;
     Time::SetTargetFrameRate(60);
+    hideObjectLayer_ = LayerMask::NameToLayer("HideObject");
 }
 
 void GameManager::Start() {
@@ -252,7 +253,7 @@ GameObject* GameManager::AimedProp() const {
     if (camera == nullptr)
         return nullptr;
     Ray ray = camera->ScreenPointToRay(SeekUI->GetSeekRayPos());
-    int layer = LayerMask::NameToLayer("HideObject");
+    int layer = hideObjectLayer_;
     if (layer < 0)
         return nullptr;
     // An inactive prop cannot be hit: its collider leaves the physics world with it.

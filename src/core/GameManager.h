@@ -114,7 +114,8 @@ private:
     hh::HideStage hideStage_ = hh::HideStage::RandomChoose;
     hh::RaceStage raceStage_ = hh::RaceStage::Prepare;
     bool isWin_ = false;
-    int mapIndex_ = 0;  // the map on screen (GameEnter or the map shop chose it)
+    int hideObjectLayer_ = -1;  // the props' layer, looked up once at Awake
+    int mapIndex_ = 0;          // the map on screen (GameEnter or the map shop chose it)
 };
 
 }  // namespace hh

@@ -11,16 +11,15 @@
 #include "core/HideSetting.h"
 #include "core/SeekSetting.h"
 #include "core/SoundManager.h"
+#include "core/StickSteering.h"
 #include "hideandseek/CharacterController.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideGameJoystick.h"
 #include "hideandseek/HideObject.h"
-#include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
 #include "platform/math/MathUtil.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/random/Random.h"
 #include "platform/sequence/SequenceRunner.h"
@@ -31,8 +30,6 @@ namespace hh {
 namespace {
 
 constexpr float kCharacterScale = 0.4f;
-constexpr float kStepAhead = 1.25f;
-constexpr float kMeshSnap = 10.f;
 // Frame times are sums of frame deltas; a span that ends on a frame must not slip a frame
 // through rounding (the engine's waits and tweens allow the same).
 constexpr double kClockSlack = 1e-6;
@@ -278,18 +275,9 @@ void GameModeHideAndSeek::FixedUpdate() {
 }
 
 void GameModeHideAndSeek::MovePlayer() {
-    glm::vec3 input = kForward * m_Joystick->Vertical() + kRight * m_Joystick->Horizontal();
-    if (glm::length(input) < 0.001f)
-        return;
-    Camera* camera = Camera::main();
-    glm::vec3 d = camera ? camera->transform().rotation() * input : input;
-    d.y = 0.f;
-    if (glm::length(d) < 1e-6f)
-        return;
-    d = glm::normalize(d);
     GameCharacter& player = *m_Player;
-    std::optional<glm::vec3> point =
-        NavMesh::SamplePosition(player.transform().position() + d * kStepAhead, kMeshSnap);
+    glm::vec2 stick(m_Joystick->Horizontal(), m_Joystick->Vertical());
+    std::optional<glm::vec3> point = StickSteering::Target(stick, player.transform().position());
     if (!point)
         return;
     if (auto* controller = player.gameObject().GetComponent<CharacterController>()) {
@@ -297,7 +285,7 @@ void GameModeHideAndSeek::MovePlayer() {
             return;
         controller->StartMove();
     }
-    NavMeshAgent* agent = player.gameObject().GetComponentInChildren<NavMeshAgent>(true);
+    NavMeshAgent* agent = player.m_Agent.TryGet();
     if (player.gameObject().activeInHierarchy() && agent != nullptr && agent->enabled())
         agent->SetDestination(*point);
 }

@@ -3,20 +3,16 @@
 // the tutorial zone and the revive advertisement.
 #include "race/GameModeRace.h"
 
-#include <cmath>
-#include <glm/geometric.hpp>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
+#include "core/StickSteering.h"
 #include "hideandseek/HideGameJoystick.h"
-#include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
-#include "platform/navigation/NavMesh.h"
 #include "platform/random/Random.h"
-#include "platform/scene/MissingReference.h"
 #include "platform/scene/Transform.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/time/Time.h"
@@ -215,21 +211,8 @@ void GameModeRace::FixedUpdate() {
 }
 
 void GameModeRace::Steer() {
-    glm::vec3 stick(Joystick->Horizontal(), 0.f, Joystick->Vertical());
-    double length =
-        std::sqrt(static_cast<double>(stick.x) * stick.x + static_cast<double>(stick.z) * stick.z);
-    if (length < kMinStick) {
-        Player->Stop();
-        return;
-    }
-    Camera* camera = Camera::main();
-    if (camera == nullptr)
-        throw MissingReference("The race steers relative to the main camera, and there is none.");
-    glm::vec3 direction = camera->transform().rotation() * stick;
-    direction.y = 0.f;
-    direction = glm::normalize(direction);
-    glm::vec3 ahead = Player->transform().position() + kLookAhead * direction;
-    if (auto point = NavMesh::SamplePosition(ahead, kSampleDistance))
+    glm::vec2 stick(Joystick->Horizontal(), Joystick->Vertical());
+    if (auto point = StickSteering::Target(stick, Player->transform().position()))
         Player->SetDestination(*point);
     else
         Player->Stop();

@@ -32,9 +32,6 @@ class GameModeRace : public Component {
 public:
     static constexpr float kWarningLead = 4.f;      // seconds of warning before a look
     static constexpr float kTimerAfterLook = -3.f;  // where the look timer restarts
-    static constexpr double kMinStick = 0.001;      // stick lengths below this stop the player
-    static constexpr float kLookAhead = 1.25f;      // world units ahead of the player
-    static constexpr float kSampleDistance = 10.f;  // mesh search radius for the steer point
 
     // Scene data.
     std::vector<Ref<RaceNpc>> AllNpcs;

@@ -204,6 +204,20 @@ TEST_F(GameModeRaceTest, TheStickSteersRelativeToTheCameraAndAtRestStopsThePlaye
     EXPECT_FALSE(player->m_Agent->enabled());
 }
 
+TEST_F(GameModeRaceTest, WithoutAMainCameraTheStickSteersInWorldAxes) {
+    HideEveryone();
+    Build();
+    StartRace();
+    Camera::main()->gameObject().SetActive(false);
+    ASSERT_EQ(Camera::main(), nullptr);
+    Hold({0.f, 100.f});  // up on the stick: toward +z
+    RunSeconds(1.0);
+    glm::vec3 p = player->transform().position();
+    EXPECT_GT(p.z, 2.f);
+    EXPECT_NEAR(p.x, 0.f, 0.05f);
+    EXPECT_TRUE(player->m_Agent->enabled());
+}
+
 TEST_F(GameModeRaceTest, ReachingTheFinishWinsAndParksEveryone) {
     player->TargetTrans->SetPosition({0.f, 0.f, 12.f});
     RaceNpc& npc = Npc("Npc", {4.f, 0.f, -4.f});
