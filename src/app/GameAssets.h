@@ -1,7 +1,8 @@
 #pragma once
 // GameAssets: loads every asset the game asks for by name during play (its sounds and music,
-// the outline materials and their textures, the shop icons) while the scene loads, so that
-// no frame of play opens a file.
+// the outline materials and their textures, the shop icons, the animator controllers of
+// figures that first wake during play) while the scene loads, so that no frame of play opens
+// a file.
 
 namespace hh {
 
