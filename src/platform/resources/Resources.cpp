@@ -8,15 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 #include "platform/log/Debug.h"
+#include "platform/resources/AssetFile.h"
 
 namespace hh {
 namespace fs = std::filesystem;
@@ -37,7 +35,9 @@ struct CacheKeyLess {
     using is_transparent = void;
     template <typename A, typename B>
     bool operator()(const A& a, const B& b) const {
-        return std::tie(a.type, a.path) < std::tie(b.type, b.path);
+        if (a.type != b.type)
+            return a.type < b.type;
+        return std::string_view(a.path) < std::string_view(b.path);
     }
 };
 
@@ -169,12 +169,11 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
 }
 
 std::string Resources::ReadTextFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read '" + file.string() + "'");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::optional<std::string> text = AssetFile::Read(file, error);
+    if (!text)
+        throw std::runtime_error("cannot read '" + file.string() + "': " + error);
+    return std::move(*text);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

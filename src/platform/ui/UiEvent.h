@@ -44,8 +44,8 @@ public:
         const std::optional<int> value = EventValue(args...);
         for (const PersistentCall& call : persistent)
             call.Invoke(value);
-        for (const auto& [id, listener] : listeners)
-            GuardedCall("event listener", [&] { listener(args...); });
+        for (const auto& entry : listeners)
+            GuardedCall("event listener", [&] { entry.second(args...); });
     }
 
 private:
