@@ -1,6 +1,11 @@
 #include "core/GameSave.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/GameManager.h"
+#include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -20,6 +25,29 @@ constexpr const char* kRaceGuide = "RaceGuide";
 constexpr const char* kGuideStage = "Guidestage";
 constexpr const char* kMute = "Mute";
 
+// Sums stop at the ends of the 32-bit range instead of wrapping around.
+int SaturatingAdd(int value, int delta) {
+    std::int64_t sum = std::int64_t{value} + delta;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+void AddOne(const std::string& key) {
+    PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), 1));
+}
+
+// A balance below zero cannot come from play (the shops check the price first): it is a
+// damaged value. It reads as 0, said once per value, and the next gold write replaces it.
+int NonNegativeGold(int stored) {
+    static int reported = 0;
+    if (stored < 0 && stored != reported) {
+        reported = stored;
+        Debug::LogError("The save holds a negative gold balance (" + std::to_string(stored) +
+                        "); it counts as 0");
+    }
+    return std::max(stored, 0);
+}
+
 }  // namespace
 
 std::string GameSave::RowKey(const char* prefix, int row) {
@@ -27,14 +55,19 @@ std::string GameSave::RowKey(const char* prefix, int row) {
 }
 
 int GameSave::GetGold() {
-    return PlayerPrefs::GetInt(kGold, 0);
+    return NonNegativeGold(PlayerPrefs::GetInt(kGold, 0));
 }
 
 void GameSave::SetGold(int value) {
     int before = GetGold();
+    if (value < 0) {
+        Debug::LogError("Gold cannot go below 0 (asked for " + std::to_string(value) +
+                        "); it is set to 0");
+        value = 0;
+    }
     PlayerPrefs::SetInt(kGold, value);
     if (value != before) {
-        int delta = value - before;
+        std::int64_t delta = std::int64_t{value} - before;
         EventLog::Write("gold " + std::string(delta >= 0 ? "+" : "") + std::to_string(delta) +
                         " = " + std::to_string(value));
     }
@@ -42,7 +75,7 @@ void GameSave::SetGold(int value) {
 }
 
 void GameSave::AddGold(int delta) {
-    SetGold(GetGold() + delta);
+    SetGold(SaturatingAdd(GetGold(), delta));
 }
 
 int GameSave::GetLevelId() {
@@ -50,7 +83,7 @@ int GameSave::GetLevelId() {
 }
 
 void GameSave::AddLevelId(int delta) {
-    int level = GetLevelId() + delta;
+    int level = SaturatingAdd(GetLevelId(), delta);
     PlayerPrefs::SetInt(kLevelId, level);
     EventLog::Write("level " + std::to_string(level));
 }
@@ -87,21 +120,21 @@ int GameSave::GetScenePlayTime(int map) {
     return PlayerPrefs::GetInt(RowKey(kScenePlayTime, map), 0);
 }
 void GameSave::AddScenePlayTime(int map) {
-    PlayerPrefs::SetInt(RowKey(kScenePlayTime, map), GetScenePlayTime(map) + 1);
+    AddOne(RowKey(kScenePlayTime, map));
 }
 
 int GameSave::GetSceneWinTime(int map) {
     return PlayerPrefs::GetInt(RowKey(kSceneWinTime, map), 0);
 }
 void GameSave::AddSceneWinTime(int map) {
-    PlayerPrefs::SetInt(RowKey(kSceneWinTime, map), GetSceneWinTime(map) + 1);
+    AddOne(RowKey(kSceneWinTime, map));
 }
 
 int GameSave::GetRaceGameTime() {
     return PlayerPrefs::GetInt(kRaceGameTime, 0);
 }
 void GameSave::AddRaceGameTime() {
-    PlayerPrefs::SetInt(kRaceGameTime, GetRaceGameTime() + 1);
+    AddOne(kRaceGameTime);
 }
 
 bool GameSave::IsRaceGuideDone() {

@@ -2,6 +2,10 @@
 // The player's progress, one integer per key in the persistent store. Keys are part of the
 // save format and are used exactly as written (note the lower-case "s" of "Guidestage").
 // Every gold write refreshes the head bar through GameManager.
+//
+// Counters never wrap: AddGold, AddLevelId and the Add* counters stop at the ends of the
+// 32-bit range. Gold is never negative: a negative stored balance reads as 0 (logged once),
+// and a write below 0 stores 0 (logged).
 
 #include <string>
 
@@ -11,7 +15,8 @@ class GameSave {
 public:
     static int GetGold();
     static void SetGold(int value);
-    // Negative deltas are allowed; AddGold(0) only refreshes the display.
+    // Negative deltas are allowed (the balance stops at 0); AddGold(0) only refreshes the
+    // display.
     static void AddGold(int delta);
 
     static int GetLevelId();  // default 1

@@ -1,6 +1,9 @@
 // The save format: raw keys in the store after a sequence of writes.
+#include <limits>
+
 #include "CoreFixture.h"
 #include "core/GameSave.h"
+#include "platform/log/LogCapture.h"
 
 namespace hh::test {
 namespace {
@@ -59,6 +62,54 @@ TEST_F(GameSaveTest, RaceGuideCountsOnlyWhenExactlyOne) {
     EXPECT_FALSE(GameSave::IsRaceGuideDone());
     GameSave::SetRaceGuideDone();
     EXPECT_TRUE(GameSave::IsRaceGuideDone());
+}
+
+// Stored balances that play cannot produce, and payouts on top of them: the sums stop at the
+// ends of the range, a negative balance shows as 0 and is logged, nothing wraps.
+TEST_F(GameSaveTest, GoldNeverWrapsAndNeverShowsNegative) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        int stored;
+        int delta;
+        int expected;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"payout on a full purse", kMax, 300, kMax, 0},
+        {"payout near the top", kMax - 100, 300, kMax, 0},
+        {"payout on a negative balance", -500, 300, 300, 1},
+        {"price above the balance", 100, -300, 0, 1},
+        // the negative balance, then the write below 0
+        {"lowest balance minus a price", std::numeric_limits<int>::min(), -1, 0, 2},
+    };
+    Build();
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("Gold", c.stored);
+        LogCapture log;
+        EXPECT_GE(GameSave::GetGold(), 0) << c.what;
+        GameSave::AddGold(c.delta);
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), c.expected) << c.what;
+        EXPECT_EQ(GameSave::GetGold(), c.expected) << c.what;
+        EXPECT_EQ(Find("Canvas/Head/GoldPanel/GoldText").GetComponent<Text>()->text(),
+                  std::to_string(c.expected))
+            << c.what;
+        EXPECT_EQ(log.Entries().size(), c.logLines) << c.what;
+    }
+}
+
+TEST_F(GameSaveTest, CountersStopAtTheTopOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Build();
+    PlayerPrefs::SetInt("LevelId", kMax);
+    GameSave::AddLevelId(1);
+    EXPECT_EQ(GameSave::GetLevelId(), kMax);
+    PlayerPrefs::SetInt("RaceGameTime", kMax);
+    GameSave::AddRaceGameTime();
+    EXPECT_EQ(GameSave::GetRaceGameTime(), kMax);
+    PlayerPrefs::SetInt("ScenePlayTime1", kMax);
+    GameSave::AddScenePlayTime(1);
+    EXPECT_EQ(GameSave::GetScenePlayTime(1), kMax);
 }
 
 }  // namespace

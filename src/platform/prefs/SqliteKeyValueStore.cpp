@@ -7,18 +7,18 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cctype>
 #include <system_error>
+#include <vector>
 
 #include "platform/log/Debug.h"
+#include "platform/prefs/SaveFileAside.h"
+#include "platform/prefs/SaveFileLock.h"
+#include "platform/prefs/SavedRow.h"
 
 namespace hh {
 namespace fs = std::filesystem;
 namespace {
-
-enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
 struct ConnectionCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -53,38 +53,61 @@ std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
+constexpr const char* kMemoryOnly = "; progress is kept in memory only this session";
+
 }  // namespace
 
 class SqliteKeyValueStore::Database {
 public:
+    enum class Access { ReadWrite, ReadOnly };
     enum class Status { Ok, Unreadable, Unavailable };
     struct OpenResult {
         std::unique_ptr<Database> db;
         MemoryKeyValueStore values;
+        std::vector<std::string> notes;  // rows that could not be read as they are
         Status status = Status::Ok;
         std::string error;
     };
 
-    static OpenResult Open(const fs::path& path) {
+    static OpenResult Open(const fs::path& path, Access access) {
         OpenResult result;
         auto db = std::make_unique<Database>();
+        bool readOnly = access == Access::ReadOnly;
+        bool hasTable = false;
+        std::string foreign;
+        int rc = readOnly ? db->Connect(path, SQLITE_OPEN_READONLY)
+                          : db->Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (rc == SQLITE_OK)
+            rc = db->CheckOurs(hasTable, foreign);
+        // A journal that cannot be set up in a read-only folder: read the file as it stands.
+        if (readOnly && rc != SQLITE_OK && !IsUnreadableFile(rc)) {
+            rc = db->ConnectImmutable(path);
+            if (rc == SQLITE_OK)
+                rc = db->CheckOurs(hasTable, foreign);
+        }
+        if (rc == SQLITE_OK && !foreign.empty()) {
+            result.status = Status::Unreadable;
+            result.error = foreign;
+            return result;
+        }
+        if (rc == SQLITE_OK && !readOnly) {
+            rc = db->PrepareFile();
+            hasTable = true;
+        }
         std::string verdict = "ok";
-        bool foreignTable = false;
-        int rc = db->Setup(path, verdict);
+        if (rc == SQLITE_OK)
+            rc = db->QuickCheck(verdict);
         if (rc == SQLITE_OK && verdict != "ok") {
             result.status = Status::Unreadable;
             result.error = "integrity check: " + verdict;
             return result;
         }
-        if (rc == SQLITE_OK) {
-            rc = db->Load(result.values, foreignTable);
-        }
-        if (rc == SQLITE_OK) {
+        if (rc == SQLITE_OK && hasTable)
+            rc = db->Load(result.values, result.notes);
+        if (rc == SQLITE_OK && !readOnly)
             rc = db->PrepareWrites();
-        }
         if (rc != SQLITE_OK) {
-            result.status =
-                IsUnreadableFile(rc) || foreignTable ? Status::Unreadable : Status::Unavailable;
+            result.status = IsUnreadableFile(rc) ? Status::Unreadable : Status::Unavailable;
             result.error = db->Error(rc);
             return result;
         }
@@ -96,13 +119,13 @@ public:
         sqlite3_stmt* s = put_.get();
         BindText(s, 1, key);
         if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s, 2, kInt);
+            sqlite3_bind_int(s, 2, SavedRow::kInt);
             sqlite3_bind_int(s, 3, *i);
         } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(s, 2, kFloat);
+            sqlite3_bind_int(s, 2, SavedRow::kFloat);
             sqlite3_bind_double(s, 3, *f);  // NaN is stored as NULL; Load turns it back
         } else {
-            sqlite3_bind_int(s, 2, kString);
+            sqlite3_bind_int(s, 2, SavedRow::kString);
             BindText(s, 3, std::get<std::string>(value));
         }
         return Run(s);
@@ -123,30 +146,72 @@ public:
     std::string LastError() const { return sqlite3_errmsg(conn_.get()); }
 
 private:
-    int Connect(const fs::path& path) {
+    int Connect(const fs::path& path, int flags) {
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+        int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
         conn_.reset(raw);  // a failed open still hands back a handle to close
         if (rc == SQLITE_OK)
             sqlite3_busy_timeout(raw, 2000);
         return rc;
     }
 
-    // Opens the file and gets it ready; verdict is the integrity check's answer ("ok").
-    int Setup(const fs::path& path, std::string& verdict) {
-        int rc = Connect(path);
+    // Reads the file with no journal and no locks; only for a file nobody can write.
+    int ConnectImmutable(const fs::path& path) {
+        std::string uri = "file:";
+        for (unsigned char c : path.string()) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+                uri += static_cast<char>(c);
+            } else {
+                uri += '%';
+                uri += kHex[c >> 4];
+                uri += kHex[c & 0xF];
+            }
+        }
+        uri += "?immutable=1";
+        return Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+
+    // Another program's database is never written to, not even the journal setting: its
+    // tables are named in foreign. hasTable: our prefs table is there.
+    int CheckOurs(bool& hasTable, std::string& foreign) {
+        Statement tables = Prepare(
+            "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
+            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        if (!tables)
+            return sqlite3_errcode(conn_.get());
+        std::string others;
+        int rc;
+        while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+            std::string name = ColumnText(tables.get(), 0);
+            if (name == "prefs")
+                hasTable = true;
+            else
+                others += (others.empty() ? "" : ", ") + name;
+        }
+        if (rc != SQLITE_DONE)
+            return rc;
+        if (!others.empty())
+            foreign = "it holds another program's tables: " + others;
+        else if (hasTable && !Prepare("SELECT key, kind, value FROM prefs LIMIT 0"))
+            foreign = "its prefs table has another program's columns";
+        return SQLITE_OK;
+    }
+
+    // Journal, sync mode and our table; the only writes made before the file is trusted.
+    int PrepareFile() {
         const char* steps[] = {
             "PRAGMA journal_mode=WAL",
             "PRAGMA synchronous=FULL",
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-            "kind INTEGER NOT NULL, value)",
+            ("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+             "NULL, value)"),
         };
+        int rc = SQLITE_OK;
         for (const char* sql : steps) {
             if (rc == SQLITE_OK)
                 rc = Exec(sql);
         }
-        return rc == SQLITE_OK ? QuickCheck(verdict) : rc;
+        return rc;
     }
 
     int Exec(const char* sql) { return sqlite3_exec(conn_.get(), sql, nullptr, nullptr, nullptr); }
@@ -167,44 +232,21 @@ private:
         return SQLITE_OK;
     }
 
-    int Load(MemoryKeyValueStore& values, bool& foreignTable) {
+    int Load(MemoryKeyValueStore& values, std::vector<std::string>& notes) {
         Statement select = Prepare("SELECT key, kind, value FROM prefs");
-        // Our table name with other columns: another program's database, not our save.
-        if (!select) {
-            int rc = sqlite3_errcode(conn_.get());
-            foreignTable = (rc == SQLITE_ERROR);
-            return rc;
-        }
+        if (!select)
+            return sqlite3_errcode(conn_.get());
         int rc;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            sqlite3_stmt* s = select.get();
-            std::string key = ColumnText(s, 0);
-            switch (sqlite3_column_int(s, 1)) {
-                case kInt:
-                    values.Set(key, ClampedInt(sqlite3_column_int64(s, 2)));
-                    break;
-                case kFloat:
-                    values.Set(key, ColumnFloat(s, 2));
-                    break;
-                case kString:
-                    values.Set(key, ColumnText(s, 2));
-                    break;
-                default:
-                    break;  // a kind from a newer game: leave the row as it is
-            }
+            std::string key = ColumnText(select.get(), 0);
+            std::string problem;
+            std::optional<PrefValue> value = SavedRow::Read(select.get(), problem);
+            if (value)
+                values.Set(key, std::move(*value));
+            if (!problem.empty())
+                notes.push_back("'" + key + "' " + problem);
         }
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-
-    static int ClampedInt(sqlite3_int64 v) {
-        return static_cast<int>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
-    }
-
-    static float ColumnFloat(sqlite3_stmt* s, int column) {
-        if (sqlite3_column_type(s, column) == SQLITE_NULL)
-            return std::nanf("");
-        return static_cast<float>(sqlite3_column_double(s, column));
     }
 
     int PrepareWrites() {
@@ -235,40 +277,6 @@ private:
     Statement removeAll_;
 };
 
-namespace {
-
-// "<file>.corrupt-<n>" for the first n where neither it nor its journal files exist.
-fs::path FreeAsideName(const fs::path& file) {
-    for (int n = 1;; ++n) {
-        fs::path aside = file;
-        aside += ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        bool taken = fs::exists(aside, ec) || fs::exists(aside.string() + "-wal", ec) ||
-                     fs::exists(aside.string() + "-shm", ec);
-        if (!taken)
-            return aside;
-    }
-}
-
-// Moves the file and its journal files; a stale journal left behind would be replayed
-// into the fresh database.
-bool MoveAside(const fs::path& file, const fs::path& aside, std::error_code& ec) {
-    fs::rename(file, aside, ec);
-    if (ec)
-        return false;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path companion = file.string() + suffix;
-        if (!fs::exists(companion, ec))
-            continue;
-        fs::rename(companion, aside.string() + suffix, ec);
-        if (ec)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 SqliteKeyValueStore::SqliteKeyValueStore(fs::path path) : path_(std::move(path)) {
     Open();
 }
@@ -276,50 +284,77 @@ SqliteKeyValueStore::SqliteKeyValueStore(fs::path path) : path_(std::move(path))
 SqliteKeyValueStore::~SqliteKeyValueStore() = default;
 
 void SqliteKeyValueStore::Open() {
-    const std::string memoryOnly = "; progress is kept in memory only this session";
     std::error_code ec;
     if (path_.has_parent_path())
         fs::create_directories(path_.parent_path(), ec);
     if (ec) {
         Debug::LogError("Cannot create the folder of save file " + Quoted(path_) + " (" +
-                        ec.message() + ")" + memoryOnly);
+                        ec.message() + ")" + kMemoryOnly);
         return;
     }
-    Database::OpenResult opened = Database::Open(path_);
+    lock_ = std::make_unique<SaveFileLock>(path_);
+    if (lock_->state() == SaveFileLock::State::InUse) {
+        LoadReadOnly("is in use by another running copy of the game");
+        return;
+    }
+    Database::OpenResult opened = Database::Open(path_, Database::Access::ReadWrite);
     switch (opened.status) {
         case Database::Status::Ok:
             db_ = std::move(opened.db);
             values_ = std::move(opened.values);
+            ReportRows(opened.notes);
             return;
         case Database::Status::Unreadable:
             MoveAsideAndReopen(opened.error);
             return;
         case Database::Status::Unavailable:
-            Debug::LogError("Cannot use save file " + Quoted(path_) + " (" + opened.error + ")" +
-                            memoryOnly);
+            LoadReadOnly("cannot be written (" + opened.error + ")");
             return;
     }
+}
+
+// The progress in the file is still the player's: read it, and play on in memory.
+void SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
+    Database::OpenResult opened = Database::Open(path_, Database::Access::ReadOnly);
+    if (opened.status != Database::Status::Ok) {
+        Debug::LogError("Cannot use save file " + Quoted(path_) + " (" + reason +
+                        "; reading it: " + opened.error + ")" + kMemoryOnly);
+        return;
+    }
+    values_ = std::move(opened.values);
+    ReportRows(opened.notes);
+    Debug::LogError("Save file " + Quoted(path_) + " " + reason +
+                    "; its progress was loaded read-only and this session's changes are kept in "
+                    "memory only");
 }
 
 void SqliteKeyValueStore::MoveAsideAndReopen(const std::string& reason) {
     const std::string head =
         "Save file " + Quoted(path_) + " is not a readable save (" + reason + ")";
-    fs::path aside = FreeAsideName(path_);
+    fs::path aside = SaveFileAside::FreeName(path_);
     std::error_code ec;
-    if (!MoveAside(path_, aside, ec)) {
-        Debug::LogError(head + " and could not be moved aside (" + ec.message() +
-                        "); progress is kept in memory only this session");
+    if (!SaveFileAside::Move(path_, aside, ec)) {
+        Debug::LogError(head + " and could not be moved aside (" + ec.message() + ")" +
+                        kMemoryOnly);
         return;
     }
-    Database::OpenResult fresh = Database::Open(path_);
+    lock_.reset();  // it locked the file that was moved
+    lock_ = std::make_unique<SaveFileLock>(path_);
+    Database::OpenResult fresh = Database::Open(path_, Database::Access::ReadWrite);
     if (fresh.status != Database::Status::Ok) {
         Debug::LogError(head + "; moved it to " + Quoted(aside) +
-                        ", but a new save could not be created (" + fresh.error +
-                        "); progress is kept in memory only this session");
+                        ", but a new save could not be created (" + fresh.error + ")" +
+                        kMemoryOnly);
         return;
     }
     db_ = std::move(fresh.db);
     Debug::LogError(head + "; moved it to " + Quoted(aside) + " and started with empty progress");
+}
+
+// One line per row that was not read as it stands; the rows themselves are left alone.
+void SqliteKeyValueStore::ReportRows(const std::vector<std::string>& notes) const {
+    for (const std::string& note : notes)
+        Debug::LogError("Save file " + Quoted(path_) + ": " + note);
 }
 
 std::optional<PrefValue> SqliteKeyValueStore::Get(std::string_view key) const {

@@ -6,20 +6,32 @@
 // reads never touch the disk.
 //
 // Opening never fails and never throws:
-//  - a file that is not a database, is damaged, or holds another program's tables is moved
-//    aside to "<file>.corrupt-<n>" (the first n not yet taken, so earlier copies are kept),
-//    one error line is logged and the store starts empty;
-//  - a location that cannot be created or written logs one error line, and the store keeps
-//    its values in memory only (IsPersistent() is false).
+//  - a file that is not a database, is damaged, or is another program's database (tables
+//    other than ours, or a prefs table of another shape) is moved aside, untouched, to
+//    "<file>.corrupt-<n>" (the first n not yet taken, so earlier copies are kept), one error
+//    line is logged and the store starts empty; nothing is ever written into such a file;
+//  - the file is locked (SaveFileLock) for the life of the store; when another copy of the
+//    game holds it, or the file cannot be written (a read-only folder), its progress is read
+//    without writing and the store keeps playing in memory on top of it (IsPersistent() is
+//    false), with one line saying so;
+//  - a location that cannot be used at all logs one error line, and the store starts empty in
+//    memory;
+//  - a row whose value does not fit its kind is read when it can be (a whole number stored as
+//    a float or as numeric text) and otherwise skipped; either way one line names its key and
+//    the row itself is not changed.
 // A write that fails later is logged (once until writes work again) and kept in memory.
 // Main thread only.
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/prefs/MemoryKeyValueStore.h"
 
 namespace hh {
+
+class SaveFileLock;
 
 class SqliteKeyValueStore : public KeyValueStore {
 public:
@@ -45,10 +57,14 @@ private:
     class Database;
 
     void Open();
+    void LoadReadOnly(const std::string& reason);
     void MoveAsideAndReopen(const std::string& reason);
+    void ReportRows(const std::vector<std::string>& notes) const;
     void ReportWrite(bool ok, std::string_view key);
 
     std::filesystem::path path_;
+    // Declared before the database: the lock goes only after the connection has closed.
+    std::unique_ptr<SaveFileLock> lock_;
     std::unique_ptr<Database> db_;
     MemoryKeyValueStore values_;
     bool writeFailing_ = false;

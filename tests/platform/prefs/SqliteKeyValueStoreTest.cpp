@@ -1,12 +1,18 @@
 #include "platform/prefs/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 
-#include "support/ScratchDir.h"
 #include "platform/log/LogCapture.h"
+#include "support/ScratchDir.h"
 
 namespace hh {
 namespace {
@@ -177,20 +183,6 @@ TEST_F(SqliteKeyValueStoreTest, SecondCorruptionKeepsTheFirstMovedAsideFile) {
     EXPECT_EQ(log.Entries().size(), 2u);
 }
 
-// A database of some other program that happens to use our table name is not ours to reuse.
-TEST_F(SqliteKeyValueStoreTest, ForeignTableIsMovedAside) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(SavePath().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name, score)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    LogCapture log;
-    SqliteKeyValueStore store(SavePath());
-    EXPECT_TRUE(store.IsPersistent());
-    EXPECT_EQ(log.Entries().size(), 1u);
-    EXPECT_TRUE(fs::exists(Aside(1)));
-}
-
 void ExecOn(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -216,6 +208,205 @@ TEST_F(SqliteKeyValueStoreTest, FailingWritesLogOnceAndKeepValuesForTheSession) 
     ExecOn(SavePath(), "DROP TABLE prefs");
     store.Set("Gold", 4);
     EXPECT_EQ(log.Entries().size(), 2u);  // a new run of failures is reported again
+}
+
+// The raw row as SQLite holds it, to show that opening the save left it alone.
+std::string RawRow(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT quote(kind) || ' ' || quote(value) FROM prefs WHERE key = ?1",
+                       -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+    std::string row = sqlite3_step(s) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
+                          : "(none)";
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return row;
+}
+
+// Rows changed by hand or by another tool: what can be read is read, everything else is
+// skipped with one line naming the key, and the row stays as it was.
+TEST_F(SqliteKeyValueStoreTest, RowsOfTheWrongTypeAreReadWhenTheyCanAndReportedWhenNot) {
+    struct Case {
+        const char* what;
+        const char* kind;
+        const char* value;  // SQL literal
+        std::optional<PrefValue> expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"whole number", "0", "600", PrefValue(600), false},
+        {"numeric text", "0", "' 1500 '", PrefValue(1500), false},
+        {"whole float", "0", "600.0", PrefValue(600), false},
+        {"fraction", "0", "2.75", PrefValue(2), false},
+        {"beyond 32 bits", "0", "99999999999", PrefValue(INT_MAX), true},
+        {"beyond 32 bits below", "0", "-99999999999", PrefValue(INT_MIN), true},
+        {"text", "0", "'lots'", std::nullopt, true},
+        {"blob", "0", "x'0102'", std::nullopt, true},
+        {"null", "0", "NULL", std::nullopt, true},
+        {"infinite float", "0", "9e999", std::nullopt, true},
+        {"unknown kind", "7", "600", std::nullopt, true},
+        {"kind as text", "'int'", "600", std::nullopt, true},
+        {"float as text", "1", "'0.5'", PrefValue(0.5f), false},
+        {"float as a word", "1", "'half'", std::nullopt, true},
+        {"string of a number", "2", "42", PrefValue(std::string("42")), false},
+        {"string null", "2", "NULL", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        { SqliteKeyValueStore create(SavePath()); }
+        const std::string insert = std::string("INSERT OR REPLACE INTO prefs VALUES ('Gold', ") +
+                                   c.kind + ", " + c.value + ")";
+        ExecOn(SavePath(), insert.c_str());
+        const std::string before = RawRow(SavePath(), "Gold");
+        {
+            LogCapture log;
+            SqliteKeyValueStore store(SavePath());
+            EXPECT_EQ(store.Get("Gold"), c.expected) << c.what;
+            ASSERT_EQ(log.Entries().size(), c.logged ? 1u : 0u) << c.what;
+            if (c.logged)
+                EXPECT_NE(log.Entries().front().message.find("'Gold'"), std::string::npos)
+                    << c.what << ": " << log.Entries().front().message;
+        }
+        EXPECT_EQ(RawRow(SavePath(), "Gold"), before) << c.what;
+    }
+}
+
+// Another program's database at the save path is moved aside byte for byte, never written
+// into; a database with no tables at all is an empty save of ours.
+TEST_F(SqliteKeyValueStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool foreign;
+    };
+    const Case cases[] = {
+        {"other tables", "CREATE TABLE scores (name, points); INSERT INTO scores VALUES ('a', 1)",
+         true},
+        {"our table beside others",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE TABLE scores (name, points)",
+         true},
+        {"our table name with other columns", "CREATE TABLE prefs (name, score)", true},
+        {"no tables", "PRAGMA user_version = 1", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_.Path());
+        fs::create_directories(dir_.Path());
+        ExecOn(SavePath(), c.sql);
+        const std::string bytes = test::ReadBytes(SavePath());
+        LogCapture log;
+        {
+            SqliteKeyValueStore store(SavePath());
+            EXPECT_TRUE(store.IsPersistent()) << c.what;
+            store.Set("Gold", 7);
+        }
+        EXPECT_EQ(log.Entries().size(), c.foreign ? 1u : 0u) << c.what;
+        EXPECT_EQ(fs::exists(Aside(1)), c.foreign) << c.what;
+        if (c.foreign)
+            EXPECT_EQ(test::ReadBytes(Aside(1)), bytes) << c.what;
+        EXPECT_EQ(SqliteKeyValueStore(SavePath()).Get("Gold"), PrefValue(7)) << c.what;
+    }
+}
+
+// Makes a folder unwritable for this process for as long as it lives: read-only permissions,
+// or for root (whom permissions do not stop) the immutable flag. Works() is false when
+// neither takes effect here.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(fs::path folder) : folder_(std::move(folder)) {
+        if (::geteuid() == 0)
+            SetImmutable(true);
+        else
+            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        works_ = !CanCreate();
+    }
+    ~UnwritableFolder() {
+        if (::geteuid() == 0)
+            SetImmutable(false);
+        else
+            fs::permissions(folder_, fs::perms::owner_all);
+    }
+    bool Works() const { return works_; }
+
+private:
+    void SetImmutable(bool on) {
+        int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool CanCreate() const {
+        fs::path probe = folder_ / "probe";
+        int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        fs::remove(probe);
+        return true;
+    }
+
+    fs::path folder_;
+    bool works_ = false;
+};
+
+// The file can be read but no journal can be made beside it: the progress is loaded, and the
+// session goes on in memory on top of it.
+TEST_F(SqliteKeyValueStoreTest, ReadOnlyFolderStillLoadsTheProgress) {
+    const fs::path folder = dir_ / "save";
+    const fs::path path = folder / "save.db";
+    {
+        SqliteKeyValueStore store(path);
+        store.Set("Gold", 600);
+        store.Set("LevelId", 3);
+    }
+    {
+        UnwritableFolder readOnly(folder);
+        if (!readOnly.Works())
+            GTEST_SKIP() << "cannot make a folder unwritable here";
+        LogCapture log;
+        SqliteKeyValueStore store(path);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.Get("Gold"), PrefValue(600));
+        EXPECT_EQ(store.Get("LevelId"), PrefValue(3));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries().front().message.find("loaded read-only"), std::string::npos)
+            << log.Entries().front().message;
+        store.Set("Gold", 900);
+        EXPECT_EQ(store.Get("Gold"), PrefValue(900));
+        EXPECT_EQ(log.Entries().size(), 1u);
+    }
+    EXPECT_EQ(SqliteKeyValueStore(path).Get("Gold"), PrefValue(600));
+}
+
+// Two copies of the game on one save: the second reads the progress and plays in memory, so
+// the first one's writes are never lost under the second's.
+TEST_F(SqliteKeyValueStoreTest, ASecondStoreOnTheSameSavePlaysInMemory) {
+    LogCapture log;
+    auto first = std::make_unique<SqliteKeyValueStore>(SavePath());
+    first->Set("Gold", 2200);
+    {
+        SqliteKeyValueStore second(SavePath());
+        EXPECT_FALSE(second.IsPersistent());
+        EXPECT_EQ(second.Get("Gold"), PrefValue(2200));
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries().front().message.find("in use"), std::string::npos);
+        first->Set("Gold", 4400);  // each copy earns 2200
+        second.Set("Gold", 4400);
+        second.Set("SceneIndex", 2);
+    }
+    first->Set("LevelId", 3);
+    first.reset();
+    SqliteKeyValueStore reopened(SavePath());
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_EQ(reopened.Get("Gold"), PrefValue(4400));
+    EXPECT_EQ(reopened.Get("LevelId"), PrefValue(3));
+    EXPECT_FALSE(reopened.Has("SceneIndex"));
 }
 
 struct Unusable {
