@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/data/JsonText.h"
 #include "platform/resources/Resources.h"
 
 namespace hh {
@@ -30,7 +31,8 @@ public:
                        std::initializer_list<const char*> allowed) const {
         if (!j.is_object())
             Fail(where, "expected an object");
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& item : j.items()) {
+            const std::string& key = item.key();
             if (std::none_of(allowed.begin(), allowed.end(),
                              [&](const char* a) { return key == a; }))
                 Fail(Join(where, key), "unknown key");
@@ -53,6 +55,8 @@ public:
     float Number(const Json& j, const std::string& where) const {
         if (!j.is_number())
             Fail(where, "expected a number");
+        if (!FitsFloat(j))
+            Fail(where, "expected a number in the float range");
         return j.get<float>();
     }
     bool Bool(const Json& j, const std::string& where) const {
@@ -371,8 +375,8 @@ std::shared_ptr<AnimatorController> Reader::Controller(const Json& root) const {
 
 Json Parse(std::string_view text, const std::string& source) {
     try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        return ParseJsonText<Json>(text);
+    } catch (const JsonTextError& e) {
         throw std::runtime_error(source + ": not valid JSON: " + e.what());
     }
 }

@@ -18,6 +18,28 @@ namespace hh {
 
 struct ObjectPlan;
 
+// A JSON path, one step per level, spelt out only when a message needs it: a deep tree costs
+// one short step per value instead of a copy of the whole path.
+struct JsonPath {
+    const JsonPath* parent = nullptr;
+    std::string step;    // a key, or "[3]", or "[\"Body/Hat\"]"
+    bool isKey = false;  // keys after another step are joined with "."
+
+    // "objects[3].components[1].m_Player"; "" for no path.
+    static std::string Spell(const JsonPath* at) {
+        std::vector<const JsonPath*> steps;
+        for (; at != nullptr; at = at->parent)
+            steps.push_back(at);
+        std::string out;
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+            if ((*it)->isKey && !out.empty())
+                out += '.';
+            out += (*it)->step;
+        }
+        return out;
+    }
+};
+
 // One file instance: the scene file, or one placement of a prefab file.
 struct DataOrigin {
     std::string file;
@@ -43,7 +65,9 @@ struct DataOrigin {
 struct DataValue {
     const Json* value = nullptr;
     const DataOrigin* origin = nullptr;
-    std::string path;
+    const JsonPath* path = nullptr;
+
+    std::string Path() const { return JsonPath::Spell(path); }
 
     explicit operator bool() const { return value != nullptr; }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace hh {
@@ -32,14 +33,21 @@ std::filesystem::path ProjectSettings::DefaultAssetsRoot() {
 
 std::optional<ProjectSettings> ProjectSettings::Load(const std::filesystem::path& assetsRoot,
                                                      std::string& error) {
-    ProjectSettings settings;
     std::filesystem::path file = assetsRoot / "project.json";
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in)
-        return settings;
-    auto json = nlohmann::json::parse(in, nullptr, false);
+        return ProjectSettings();
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromText(text, file.string(), error);
+}
+
+std::optional<ProjectSettings> ProjectSettings::FromText(std::string_view text,
+                                                         const std::string& fileName,
+                                                         std::string& error) {
+    ProjectSettings settings;
+    auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        error = file.string() + ": not a JSON object";
+        error = fileName + ": not a JSON object";
         return std::nullopt;
     }
     auto layers = json.find("layers");
@@ -53,7 +61,7 @@ std::optional<ProjectSettings> ProjectSettings::Load(const std::filesystem::path
             names.push_back((*layers)[i].get<std::string>());
     }
     if (!valid) {
-        error = file.string() + ": layers: expected a list of at most 32 layer names";
+        error = fileName + ": layers: expected a list of at most 32 layer names";
         return std::nullopt;
     }
     settings.SetLayerNames(std::move(names));

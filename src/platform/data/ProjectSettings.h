@@ -23,6 +23,9 @@ public:
     // and a message naming the file in error.
     static std::optional<ProjectSettings> Load(const std::filesystem::path& assetsRoot,
                                                std::string& error);
+    // The same for the file's text; fileName is used in messages.
+    static std::optional<ProjectSettings> FromText(std::string_view text,
+                                                   const std::string& fileName, std::string& error);
     // The assets folder: $HH_ASSETS when set, else "assets" below the working directory.
     static std::filesystem::path DefaultAssetsRoot();
 

@@ -15,7 +15,7 @@ namespace {
 
 [[noreturn]] void Fail(const DataValue& at, const std::string& subPath,
                        const std::string& problem) {
-    throw SceneLoadError(at.origin->Describe(at.path + subPath, problem));
+    throw SceneLoadError(at.origin->Describe(at.Path() + subPath, problem));
 }
 
 // A value of the object itself (active, tag, transform), or fallback when not given.

@@ -1,22 +1,23 @@
 #include "platform/data/SceneLoader.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "platform/data/PrintableText.h"
 #include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneBuilder.h"
 #include "platform/data/ScenePlanReader.h"
 #include "platform/log/Debug.h"
+#include "platform/resources/AssetFile.h"
 #include "platform/scene/Scene.h"
 
 namespace hh {
 namespace {
 
-LoadResult Failure(std::string message) {
+// Names in the message come from the file and may hold any bytes.
+LoadResult Failure(std::string_view message) {
     LoadResult r;
-    r.error = std::move(message);
+    r.error = PrintableText(message);
     return r;
 }
 
@@ -35,16 +36,16 @@ LoadResult SceneLoader::LoadScene(const std::filesystem::path& file) {
     if (file.is_relative() && !std::filesystem::exists(file, ec) &&
         std::filesystem::exists(assetsRoot_ / file, ec))
         actual = assetsRoot_ / file;
-    std::ifstream in(actual, std::ios::binary);
-    if (!in)
-        return Failure(name + ": cannot open the scene file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadSceneText(text.str(), name);
+    std::string error;
+    std::optional<std::string> text = AssetFile::Read(actual, error);
+    if (!text)
+        return Failure(name + ": cannot open the scene file (" + error + ")");
+    return LoadSceneText(*text, name);
 }
 
-LoadResult SceneLoader::LoadSceneText(const std::string& text, const std::string& fileName) {
-    return Load([&](ScenePlanReader& reader) { return reader.ReadScene(text, fileName); }, nullptr);
+LoadResult SceneLoader::LoadSceneText(const std::string& text, const std::string& fileName,
+                                      Transform* parent) {
+    return Load([&](ScenePlanReader& reader) { return reader.ReadScene(text, fileName); }, parent);
 }
 
 LoadResult SceneLoader::LoadPrefab(const std::string& assetPath, Transform* parent) {

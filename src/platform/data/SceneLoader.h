@@ -58,8 +58,10 @@ public:
 
     // A scene file. A relative path that does not exist is looked up below the assets root.
     LoadResult LoadScene(const std::filesystem::path& file);
-    // A scene file's text; fileName is used in messages and is never opened.
-    LoadResult LoadSceneText(const std::string& text, const std::string& fileName);
+    // A scene file's text; fileName is used in messages and is never opened. The roots go
+    // under parent when one is given.
+    LoadResult LoadSceneText(const std::string& text, const std::string& fileName,
+                             Transform* parent = nullptr);
     // One placement of a prefab file (relative to the assets root) under parent, or at the
     // scene root. roots holds the placed object.
     LoadResult LoadPrefab(const std::string& assetPath, Transform* parent = nullptr);

@@ -11,9 +11,10 @@
 // The tree is expanded first, so an override reaches into nested prefabs by name.
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/data/JsonText.h"
+#include "platform/resources/AssetFile.h"
 
 namespace hh {
 namespace {
@@ -21,30 +22,35 @@ namespace {
 constexpr const char* kObjectKeys =
     "name, active, layer, tag, transform, components, children; or prefab with override";
 
-[[noreturn]] void Fail(const DataOrigin& origin, const std::string& path,
-                       const std::string& problem) {
-    throw SceneLoadError(origin.Describe(path, problem));
+[[noreturn]] void Fail(const DataOrigin& origin, const JsonPath* path, const std::string& problem) {
+    throw SceneLoadError(origin.Describe(JsonPath::Spell(path), problem));
 }
 
-std::string Key(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Index(const std::string& path, size_t index) {
-    return path + "[" + std::to_string(index) + "]";
-}
-
-const Json& ExpectList(const Json& in, const DataOrigin& origin, const std::string& path) {
+const Json& ExpectList(const Json& in, const DataOrigin& origin, const JsonPath* path) {
     if (!in.is_array())
         Fail(origin, path, "expected a list");
     return in;
 }
 
-// Strips nlohmann's "[json.exception.parse_error.101] " prefix; keeps line and column.
-std::string ParseProblem(const std::string& what) {
-    size_t close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
-}
+// Counts the objects being read, so a file (or a chain of prefabs) nesting without end
+// gives an error instead of running out of stack.
+class DepthGuard {
+public:
+    DepthGuard(int& depth, const DataOrigin& origin, const JsonPath* path) : depth_(depth) {
+        if (++depth_ > ScenePlanReader::kMaxDepth) {
+            --depth_;
+            Fail(origin, path,
+                 "objects nest more than " + std::to_string(ScenePlanReader::kMaxDepth) +
+                     " levels deep (prefab placements included)");
+        }
+    }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
 
 void IndexPaths(DataOrigin& origin, const ObjectPlan& node, const std::string& prefix) {
     for (const auto& child : node.children) {
@@ -79,62 +85,76 @@ ScenePlanReader::ScenePlanReader(std::filesystem::path assetsRoot)
 
 ScenePlanReader::~ScenePlanReader() = default;
 
+const JsonPath* ScenePlanReader::Key(const JsonPath* at, std::string_view key) {
+    return &paths_.emplace_back(JsonPath{at, std::string(key), true});
+}
+
+const JsonPath* ScenePlanReader::Index(const JsonPath* at, size_t index) {
+    return &paths_.emplace_back(JsonPath{at, "[" + std::to_string(index) + "]", false});
+}
+
+const JsonPath* ScenePlanReader::Quoted(const JsonPath* at, std::string_view name) {
+    return &paths_.emplace_back(JsonPath{at, "[\"" + std::string(name) + "\"]", false});
+}
+
 std::vector<std::unique_ptr<ObjectPlan>> ScenePlanReader::ReadScene(const std::string& text,
                                                                     const std::string& fileName) {
     DataOrigin& origin = origins_.emplace_back();
     origin.file = fileName;
     const Json& doc = Parse(text, fileName);
     if (!doc.is_object())
-        Fail(origin, "", "a scene file is an object {\"objects\": [...]}");
+        Fail(origin, nullptr, "a scene file is an object {\"objects\": [...]}");
     std::vector<std::unique_ptr<ObjectPlan>> roots;
     for (const auto& [key, value] : doc.items()) {
+        const JsonPath* at = Key(nullptr, key);
         if (key != "objects")
-            Fail(origin, key, "unknown key '" + key + "' (a scene file has \"objects\")");
-        ExpectList(value, origin, key);
+            Fail(origin, at, "unknown key '" + key + "' (a scene file has \"objects\")");
+        ExpectList(value, origin, at);
+        roots.reserve(value.size());
         for (size_t i = 0; i < value.size(); ++i)
-            roots.push_back(ReadObject(value[i], origin, Index(key, i)));
+            roots.push_back(ReadObject(value[i], origin, Index(at, i)));
     }
     return roots;
 }
 
 std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPrefab(const std::string& assetPath) {
-    return PlacePrefab(assetPath, nullptr, "");
+    return PlacePrefab(assetPath, nullptr, nullptr);
 }
 
 const Json& ScenePlanReader::Parse(const std::string& text, const std::string& fileName) {
     try {
-        documents_.push_back(std::make_unique<Json>(Json::parse(text)));
-    } catch (const Json::parse_error& e) {
-        throw SceneLoadError(fileName + ": " + ParseProblem(e.what()));
+        documents_.push_back(std::make_unique<Json>(ParseJsonText<Json>(text)));
+    } catch (const JsonTextError& e) {
+        throw SceneLoadError(fileName + ": " + e.what());
     }
     return *documents_.back();
 }
 
 const Json& ScenePlanReader::LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
-                                            const std::string& fromPath) {
+                                            const JsonPath* fromPath) {
     auto cached = prefabFiles_.find(assetPath);
     if (cached != prefabFiles_.end())
         return *cached->second;
-    std::filesystem::path file = assetsRoot_ / assetPath;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::string problem =
-            "cannot open the prefab file '" + assetPath + "' (looked for " + file.string() + ")";
+    std::string error;
+    std::optional<std::string> text;
+    if (std::optional<std::filesystem::path> file =
+            AssetFile::Resolve(assetsRoot_, assetPath, error))
+        text = AssetFile::Read(*file, error);
+    if (!text) {
+        std::string problem = "cannot open the prefab file '" + assetPath + "' (" + error + ")";
         if (from == nullptr)
             throw SceneLoadError(assetPath + ": " + problem);
         Fail(*from, fromPath, problem);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const Json& doc = Parse(text.str(), assetPath);
+    const Json& doc = Parse(*text, assetPath);
     prefabFiles_.emplace(assetPath, &doc);
     return doc;
 }
 
 std::unique_ptr<ObjectPlan> ScenePlanReader::PlacePrefab(const std::string& assetPath,
                                                          const DataOrigin* from,
-                                                         const std::string& entryPath) {
-    std::string prefabKey = Key(entryPath, "prefab");
+                                                         const JsonPath* entryPath) {
+    const JsonPath* prefabKey = Key(entryPath, "prefab");
     for (const std::string& open : placing_) {
         if (open != assetPath)
             continue;
@@ -149,10 +169,11 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::PlacePrefab(const std::string& asse
     origin.file = assetPath;
     if (from != nullptr)
         origin.via = " (prefab placed at " + from->file +
-                     (entryPath.empty() ? "" : ": " + entryPath) + ")" + from->via;
+                     (entryPath == nullptr ? "" : ": " + JsonPath::Spell(entryPath)) + ")" +
+                     from->via;
 
     placing_.push_back(assetPath);
-    std::unique_ptr<ObjectPlan> root = ReadObject(doc, origin, "");
+    std::unique_ptr<ObjectPlan> root = ReadObject(doc, origin, nullptr);
     placing_.pop_back();
     if (!doc.contains("name") && !doc.contains("prefab"))
         root->name = std::filesystem::path(assetPath).stem().string();
@@ -162,7 +183,8 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::PlacePrefab(const std::string& asse
 }
 
 std::unique_ptr<ObjectPlan> ScenePlanReader::ReadObject(const Json& in, const DataOrigin& origin,
-                                                        const std::string& path) {
+                                                        const JsonPath* path) {
+    DepthGuard depth(depth_, origin, path);
     if (!in.is_object())
         Fail(origin, path, "expected an object");
     if (in.contains("prefab"))
@@ -170,7 +192,7 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::ReadObject(const Json& in, const Da
     auto node = std::make_unique<ObjectPlan>();
     node->self = {&in, &origin, path};
     for (const auto& [key, value] : in.items()) {
-        std::string at = Key(path, key);
+        const JsonPath* at = Key(path, key);
         if (key == "components") {
             ExpectList(value, origin, at);
             for (size_t i = 0; i < value.size(); ++i)
@@ -187,7 +209,7 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::ReadObject(const Json& in, const Da
 }
 
 std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPlacement(const Json& in, const DataOrigin& origin,
-                                                           const std::string& path) {
+                                                           const JsonPath* path) {
     for (const auto& [key, value] : in.items()) {
         if (key != "prefab" && key != "override")
             Fail(origin, Key(path, key),
@@ -204,7 +226,7 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPlacement(const Json& in, const
 }
 
 void ScenePlanReader::SetObjectKey(ObjectPlan& node, const std::string& key, const Json& value,
-                                   const DataOrigin& origin, const std::string& path) {
+                                   const DataOrigin& origin, const JsonPath* path) {
     DataValue plan{&value, &origin, path};
     if (key == "name") {
         if (!value.is_string())
@@ -224,7 +246,7 @@ void ScenePlanReader::SetObjectKey(ObjectPlan& node, const std::string& key, con
 }
 
 void ScenePlanReader::ReadTransform(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                                    const std::string& path) {
+                                    const JsonPath* path) {
     if (!in.is_object())
         Fail(origin, path, "expected an object with position, rotation and scale");
     for (const auto& [key, value] : in.items()) {
@@ -242,7 +264,7 @@ void ScenePlanReader::ReadTransform(ObjectPlan& node, const Json& in, const Data
 }
 
 ComponentPlan ScenePlanReader::ReadComponent(const Json& in, const DataOrigin& origin,
-                                             const std::string& path) {
+                                             const JsonPath* path) {
     if (!in.is_object())
         Fail(origin, path, "expected a component object with a \"type\"");
     auto type = in.find("type");
@@ -262,11 +284,11 @@ ComponentPlan ScenePlanReader::ReadComponent(const Json& in, const DataOrigin& o
 }
 
 void ScenePlanReader::ApplyOverride(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                                    const std::string& path) {
+                                    const JsonPath* path) {
     if (!in.is_object())
         Fail(origin, path, "expected an override object");
     for (const auto& [key, value] : in.items()) {
-        std::string at = Key(path, key);
+        const JsonPath* at = Key(path, key);
         if (key == "components")
             MergeComponents(node, value, origin, at);
         else if (key == "children")
@@ -277,7 +299,7 @@ void ScenePlanReader::ApplyOverride(ObjectPlan& node, const Json& in, const Data
 }
 
 void ScenePlanReader::MergeComponents(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                                      const std::string& path) {
+                                      const JsonPath* path) {
     ExpectList(in, origin, path);
     std::map<std::string, size_t> seen;  // entries of each type merged so far
     for (size_t i = 0; i < in.size(); ++i) {
@@ -296,23 +318,23 @@ void ScenePlanReader::MergeComponents(ObjectPlan& node, const Json& in, const Da
         }
         if (entry.enabled)
             target->enabled = entry.enabled;
-        for (auto& [key, value] : entry.fields) {
-            auto same = [&](const auto& f) { return f.first == key; };
+        for (auto& field : entry.fields) {
+            auto same = [&](const auto& f) { return f.first == field.first; };
             auto it = std::find_if(target->fields.begin(), target->fields.end(), same);
             if (it != target->fields.end())
-                it->second = value;
+                it->second = field.second;
             else
-                target->fields.emplace_back(key, value);
+                target->fields.push_back(field);
         }
     }
 }
 
 void ScenePlanReader::OverrideChildren(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                                       const std::string& path) {
+                                       const JsonPath* path) {
     if (!in.is_object())
         Fail(origin, path, "expected an object of child name paths, {\"Body/Hat\": {...}}");
     for (const auto& [childPath, value] : in.items()) {
-        std::string at = path + "[\"" + childPath + "\"]";
+        const JsonPath* at = Quoted(path, childPath);
         ObjectPlan* child = FindByNamePath(node, childPath);
         if (child == nullptr || child == &node)
             Fail(origin, at, "no object '" + childPath + "' below '" + node.name + "'");

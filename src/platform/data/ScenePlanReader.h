@@ -3,6 +3,9 @@
 // expanded in place (nested prefabs too) and their overrides applied, so the builder sees
 // one plain tree. Keeps the parsed files alive for as long as the trees are used.
 // Internal to the loader; every method throws SceneLoadError.
+//
+// Objects nest at most kMaxDepth levels, prefab placements included; prefab paths resolve
+// inside the assets root (AssetFile).
 
 #include <deque>
 #include <filesystem>
@@ -17,6 +20,8 @@ namespace hh {
 
 class ScenePlanReader {
 public:
+    static constexpr int kMaxDepth = 200;
+
     explicit ScenePlanReader(std::filesystem::path assetsRoot);
     ~ScenePlanReader();
 
@@ -29,28 +34,34 @@ public:
 private:
     const Json& Parse(const std::string& text, const std::string& fileName);
     const Json& LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
-                               const std::string& fromPath);
+                               const JsonPath* fromPath);
     std::unique_ptr<ObjectPlan> PlacePrefab(const std::string& assetPath, const DataOrigin* from,
-                                            const std::string& entryPath);
+                                            const JsonPath* entryPath);
 
     std::unique_ptr<ObjectPlan> ReadObject(const Json& in, const DataOrigin& origin,
-                                           const std::string& path);
+                                           const JsonPath* path);
     std::unique_ptr<ObjectPlan> ReadPlacement(const Json& in, const DataOrigin& origin,
-                                              const std::string& path);
+                                              const JsonPath* path);
     void ReadTransform(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                       const std::string& path);
-    ComponentPlan ReadComponent(const Json& in, const DataOrigin& origin, const std::string& path);
+                       const JsonPath* path);
+    ComponentPlan ReadComponent(const Json& in, const DataOrigin& origin, const JsonPath* path);
     void SetObjectKey(ObjectPlan& node, const std::string& key, const Json& value,
-                      const DataOrigin& origin, const std::string& path);
+                      const DataOrigin& origin, const JsonPath* path);
 
     void ApplyOverride(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                       const std::string& path);
+                       const JsonPath* path);
     void MergeComponents(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                         const std::string& path);
+                         const JsonPath* path);
     void OverrideChildren(ObjectPlan& node, const Json& in, const DataOrigin& origin,
-                          const std::string& path);
+                          const JsonPath* path);
+
+    const JsonPath* Key(const JsonPath* at, std::string_view key);
+    const JsonPath* Index(const JsonPath* at, size_t index);
+    const JsonPath* Quoted(const JsonPath* at, std::string_view name);
 
     std::filesystem::path assetsRoot_;
+    std::deque<JsonPath> paths_;      // stable addresses for DataValue
+    int depth_ = 0;                   // objects being read, outermost included
     std::deque<DataOrigin> origins_;  // stable addresses for DataValue
     std::vector<std::unique_ptr<Json>> documents_;
     std::map<std::string, const Json*> prefabFiles_;

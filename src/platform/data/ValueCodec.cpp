@@ -8,6 +8,7 @@
 #include "platform/data/DataContext.h"
 #include "platform/data/DataError.h"
 #include "platform/data/EnumTable.h"
+#include "platform/data/JsonText.h"
 #include "platform/math/MathUtil.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -39,6 +40,8 @@ std::string KindOf(const Json& in) {
 float Number(const Json& in, std::string_view expected) {
     if (!in.is_number())
         WrongKind(expected, in);
+    if (!FitsFloat(in))
+        WrongKind(std::string(expected) + " in the float range", in);
     return in.get<float>();
 }
 

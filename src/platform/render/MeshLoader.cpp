@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/data/JsonText.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderJson.h"
 #include "platform/resources/Resources.h"
@@ -28,6 +29,8 @@ std::vector<float> ReadFlat(const RenderJson& r, const json& v, const std::strin
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number())
             r.Fail(path + "/" + std::to_string(i), "expected a number");
+        if (!FitsFloat(v[i]))
+            r.Fail(path + "/" + std::to_string(i), "expected a number in the float range");
         out.push_back(v[i].get<float>());
     }
     return out;
@@ -43,7 +46,8 @@ std::vector<T> ReadElements(const RenderJson& r, const json& doc, const char* ke
                                            " entries for " + std::to_string(vertexCount) +
                                            " vertices");
     std::vector<T> out(flat.size() / stride);
-    std::memcpy(out.data(), flat.data(), flat.size() * sizeof(float));
+    if (!flat.empty())
+        std::memcpy(out.data(), flat.data(), flat.size() * sizeof(float));
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/data/JsonText.h"
+
 namespace hh {
 namespace {
 
@@ -21,13 +23,10 @@ int HexDigit(char c) {
 
 nlohmann::json RenderJson::Parse(std::string_view text) const {
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message carries the line and column; drop its "[json.exception...]".
-        std::string what = e.what();
-        if (auto close = what.find("] "); close != std::string::npos)
-            what = what.substr(close + 2);
-        throw std::runtime_error(source_ + ": invalid JSON: " + what);
+        return ParseJsonText<nlohmann::json>(text);
+    } catch (const JsonTextError& e) {
+        // The message carries the JSON path, line and column.
+        throw std::runtime_error(source_ + ": invalid JSON: " + e.what());
     }
 }
 
@@ -57,6 +56,9 @@ void RenderJson::ReadFloats(const nlohmann::json& v, std::string_view path, floa
     for (int i = 0; i < count; ++i) {
         if (!v[i].is_number())
             Fail(std::string(path) + "/" + std::to_string(i), "expected a number");
+        if (!FitsFloat(v[i]))
+            Fail(std::string(path) + "/" + std::to_string(i),
+                 "expected a number in the float range");
         out[i] = v[i].get<float>();
     }
 }
@@ -101,6 +103,8 @@ glm::vec4 RenderJson::ReadVec4(const nlohmann::json& v, std::string_view path) c
 float RenderJson::ReadFloat(const nlohmann::json& v, std::string_view path) const {
     if (!v.is_number())
         Fail(path, "expected a number");
+    if (!FitsFloat(v))
+        Fail(path, "expected a number in the float range");
     return v.get<float>();
 }
 

@@ -94,7 +94,7 @@ GameObject& Scene::MakeObject(std::string name, Transform* parent, bool active) 
         t.parent_ = parent;
         parent->children_.push_back(&t);
     } else {
-        roots_.push_back(&object);
+        AddRoot(object);
     }
     orderDirty_ = true;
     object.RefreshActive(parent == nullptr || parent->gameObject().activeInHierarchy());
@@ -156,7 +156,7 @@ GameObject* Scene::FindByPath(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (GameObject* root : roots_) {
-        if (root->isDestroyed() || root->name() != rootName)
+        if (root == nullptr || root->isDestroyed() || root->name() != rootName)
             continue;
         if (slash == std::string_view::npos)
             return root;
@@ -169,7 +169,7 @@ GameObject* Scene::FindByPath(std::string_view path) const {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;
     for (GameObject* r : roots_)
-        if (!r->isDestroyed())
+        if (r != nullptr && !r->isDestroyed())
             out.push_back(r);
     return out;
 }
@@ -180,7 +180,7 @@ void Scene::CollectObjects(std::vector<GameObject*>& out, bool includeInactive) 
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        if (o->isDestroyed() || (!includeInactive && !o->activeInHierarchy()))
+        if (o == nullptr || o->isDestroyed() || (!includeInactive && !o->activeInHierarchy()))
             continue;
         out.push_back(o);
         const auto& kids = o->transform().children();
@@ -207,13 +207,25 @@ const std::vector<Component*>& Scene::OrderedComponents() {
 }
 
 void Scene::AddRoot(GameObject& object) {
+    rootSlots_[&object] = roots_.size();
     roots_.push_back(&object);
     orderDirty_ = true;
 }
 
+// Leaves a hole rather than shifting every later root, and closes the holes once they are
+// half of the list, so removing many roots (a scene closing, a failed load) stays linear.
 void Scene::RemoveRoot(GameObject& object) {
-    std::erase(roots_, &object);
+    auto slot = rootSlots_.find(&object);
+    if (slot == rootSlots_.end())
+        return;
+    roots_[slot->second] = nullptr;
+    rootSlots_.erase(slot);
     orderDirty_ = true;
+    if (rootSlots_.size() * 2 >= roots_.size())
+        return;
+    std::erase(roots_, nullptr);
+    for (size_t i = 0; i < roots_.size(); ++i)
+        rootSlots_[roots_[i]] = i;
 }
 
 void Scene::Frame(double dt) {

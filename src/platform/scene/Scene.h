@@ -113,7 +113,8 @@ private:
     GameClock clock_;
     double fixedAccumulator_ = 0.0;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned_;  // any depth
-    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> roots_;  // in order; null where a root was removed
+    std::unordered_map<const GameObject*, size_t> rootSlots_;  // each root's place in roots_
     std::vector<GameObject*> keptAcrossLoads_;
     std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyQueue_;
     std::vector<Component*> ordered_;  // every component, hierarchy order

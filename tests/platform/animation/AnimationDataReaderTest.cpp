@@ -21,6 +21,8 @@ TEST(AnimationDataReaderTest, BrokenControllersNameWhereAndWhat) {
     };
     const Case cases[] = {
         {R"({"layers": [)", "not valid JSON"},
+        {R"({"layers": [{"name": "Base", "speed": -1e999}]})",
+         "not valid JSON: layers[0].speed: number overflow"},
         {R"({"layers": []})", "layers: a controller needs at least one layer"},
         {R"({"layers": [{"name": "Base", "states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]}]})",
          "layers[0].states[0].transitions[0].to: no state 'B' in layer 'Base'"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
+#include "platform/data/PrintableText.h"
 #include "platform/log/LogCapture.h"
 #include "platform/math/MathUtil.h"
 
@@ -134,12 +135,31 @@ TEST_F(SceneLoaderTest, APrefabCanBeAPlacementOfAnotherPrefab) {
     EXPECT_EQ(ProbeAt("RedLamp").m_Target.TryGet(), scene.FindByPath("RedLamp/Bulb"));
 }
 
-// Each row: a broken scene, and the start of the message: file, JSON path and problem.
+// Each row: a broken scene, the start of the message (file, JSON path and problem) and a
+// part of it further on.
 struct BrokenFile {
     const char* what;
-    const char* scene;
-    const char* message;
+    std::string scene;
+    std::string message;
+    const char* later = "";
 };
+
+// A scene whose first object has children nested levels deep.
+std::string NestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+        text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+std::string NestedPath(int levels) {
+    std::string path = "objects[0]";
+    for (int i = 1; i < levels; ++i)
+        path += ".children[0]";
+    return path;
+}
 void PrintTo(const BrokenFile& c, std::ostream* os) {
     *os << c.what;
 }
@@ -151,6 +171,8 @@ TEST_P(BrokenSceneFiles, FailAsAWholeWithFilePathAndProblem) {
     LoadResult r = LoadText(c.scene);
     ASSERT_FALSE(r.ok) << c.what;
     EXPECT_EQ(r.error.rfind(c.message, 0), 0u) << c.what << "\n" << r.error;
+    EXPECT_NE(r.error.find(c.later), std::string::npos) << c.what << "\n" << r.error;
+    EXPECT_EQ(PrintableText(r.error), r.error) << "raw bytes in the message of " << c.what;
     EXPECT_TRUE(r.roots.empty());
     EXPECT_TRUE(scene.RootObjects().empty()) << c.what;
     EXPECT_EQ(Probe::wakeCount, 0) << c.what;
@@ -186,7 +208,28 @@ INSTANTIATE_TEST_SUITE_P(
             "broken.json: objects[0].components[0].m_Moods[1]: 'Glad' is not a member of "
             "Mood (members: Calm, Angry, Sleepy)"},
         BrokenFile{"JSON syntax error", "{\"objects\": [\n  {\"name\": \"A\",}\n]}",
-                   "broken.json: parse error at line 2, column 16"},
+                   "broken.json: objects[0]: parse error at line 2, column 16"},
+        BrokenFile{"number too large for the parser", R"({"objects": [], "x": 1e400})",
+                   "broken.json: x: number overflow parsing '1e400'"},
+        BrokenFile{"invalid UTF-8 in a name", "{\"objects\": [{\"name\": \"Lamp\xff\"}]}",
+                   "broken.json: objects[0].name: parse error", "Lamp\\xFF"},
+        BrokenFile{"control characters in a key", "{\"objects\": [{\"na\\u001bme\": 1}]}",
+                   "broken.json: objects[0].na\\x1Bme: unknown key 'na\\x1Bme'"},
+        BrokenFile{
+            "nesting deeper than the parser takes", NestedScene(20000),
+            "broken.json: " + NestedPath(256) + ": lists and objects nest more than 512 levels"},
+        BrokenFile{"objects nested too deep", NestedScene(220),
+                   "broken.json: " + NestedPath(201) + ": objects nest more than 200 levels deep"},
+        BrokenFile{"absolute prefab path", R"({"objects": [{"prefab": "/etc/passwd"}]})",
+                   "broken.json: objects[0].prefab: cannot open the prefab file '/etc/passwd' "
+                   "(the asset path '/etc/passwd' is absolute"},
+        BrokenFile{"prefab path leaving the assets folder",
+                   R"({"objects": [{"prefab": "prefabs/../../fixtures/prefabs/lamp.json"}]})",
+                   "broken.json: objects[0].prefab: cannot open the prefab file",
+                   "leaves the assets folder"},
+        BrokenFile{"prefab path naming a folder", R"({"objects": [{"prefab": "prefabs"}]})",
+                   "broken.json: objects[0].prefab: cannot open the prefab file 'prefabs'",
+                   "is a folder, not a file"},
         BrokenFile{"missing prefab file",
                    R"({"objects": [{"name": "A"}, {"prefab": "prefabs/missing.json"}]})",
                    "broken.json: objects[1].prefab: cannot open the prefab file "

@@ -89,6 +89,7 @@ TEST_F(MaterialLoaderTest, BrokenFilesGiveAClearMessageNamingTheFileAndThePlace)
     };
     const std::vector<Case> cases = {
         {R"({"color": [1, 0})", "invalid JSON"},
+        {R"({"renderQueue": 1e400})", "invalid JSON: renderQueue: number overflow"},
         {R"([1, 2])", "expected an object"},
         {R"({"colour": "#FFFFFF"})", "at /colour: unknown key"},
         {R"({"color": "#GG0000"})", "at /color: expected a colour"},
