@@ -265,9 +265,10 @@ TEST_F(SqliteKeyValueStoreTest, RowsOfTheWrongTypeAreReadWhenTheyCanAndReportedW
             SqliteKeyValueStore store(SavePath());
             EXPECT_EQ(store.Get("Gold"), c.expected) << c.what;
             ASSERT_EQ(log.Entries().size(), c.logged ? 1u : 0u) << c.what;
-            if (c.logged)
+            if (c.logged) {
                 EXPECT_NE(log.Entries().front().message.find("'Gold'"), std::string::npos)
                     << c.what << ": " << log.Entries().front().message;
+            }
         }
         EXPECT_EQ(RawRow(SavePath(), "Gold"), before) << c.what;
     }
@@ -304,8 +305,9 @@ TEST_F(SqliteKeyValueStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
         }
         EXPECT_EQ(log.Entries().size(), c.foreign ? 1u : 0u) << c.what;
         EXPECT_EQ(fs::exists(Aside(1)), c.foreign) << c.what;
-        if (c.foreign)
+        if (c.foreign) {
             EXPECT_EQ(test::ReadBytes(Aside(1)), bytes) << c.what;
+        }
         EXPECT_EQ(SqliteKeyValueStore(SavePath()).Get("Gold"), PrefValue(7)) << c.what;
     }
 }
