@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kTargets[] = {"scene",      "prefab", "material", "mesh", "animation",
-                                "properties", "config", "wav",      "prefs"};
+                                "properties", "config", "wav",      "prefs",     "plist"};
 
 void AddFolder(const fs::path& folder, std::string_view ending, std::vector<fs::path>& out) {
     std::error_code ec;

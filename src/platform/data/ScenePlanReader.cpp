@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/JsonText.h"
-#include "platform/resources/AssetFile.h"
+#include "platform/resources/FileAssetReader.h"
 
 namespace hh {
 namespace {
@@ -135,18 +135,15 @@ const Json& ScenePlanReader::LoadPrefabFile(const std::string& assetPath, const 
     auto cached = prefabFiles_.find(assetPath);
     if (cached != prefabFiles_.end())
         return *cached->second;
-    std::string error;
-    std::optional<std::string> text;
-    if (std::optional<std::filesystem::path> file =
-            AssetFile::Resolve(assetsRoot_, assetPath, error))
-        text = AssetFile::Read(*file, error);
+    AssetRead text = FileAssetReader(assetsRoot_).Read(assetPath);
     if (!text) {
-        std::string problem = "cannot open the prefab file '" + assetPath + "' (" + error + ")";
+        std::string problem =
+            "cannot open the prefab file '" + assetPath + "' (" + text.error + ")";
         if (from == nullptr)
             throw SceneLoadError(assetPath + ": " + problem);
         Fail(*from, fromPath, problem);
     }
-    const Json& doc = Parse(*text, assetPath);
+    const Json& doc = Parse(*text.bytes, assetPath);
     prefabFiles_.emplace(assetPath, &doc);
     return doc;
 }

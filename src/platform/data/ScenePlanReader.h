@@ -5,7 +5,7 @@
 // Internal to the loader; every method throws SceneLoadError.
 //
 // Objects nest at most kMaxDepth levels, prefab placements included; prefab paths resolve
-// inside the assets root (AssetFile).
+// inside the assets root (read through FileAssetReader).
 
 #include <deque>
 #include <filesystem>

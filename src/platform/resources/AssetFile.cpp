@@ -1,57 +1,9 @@
 #include "platform/resources/AssetFile.h"
 
 #include <fstream>
-#include <vector>
 
 namespace hh {
 namespace fs = std::filesystem;
-
-std::optional<fs::path> AssetFile::Resolve(const fs::path& root, std::string_view path,
-                                           std::string& error) {
-    const std::string shown = "'" + std::string(path) + "'";
-    if (path.empty()) {
-        error = "an empty asset path";
-        return std::nullopt;
-    }
-    if (path.find('\0') != std::string_view::npos) {
-        error = "the asset path " + shown + " holds a NUL byte";
-        return std::nullopt;
-    }
-    bool absolute = path.front() == '/' || path.front() == '\\' ||
-                    (path.size() >= 2 && path[1] == ':');  // a drive letter
-    if (absolute) {
-        error = "the asset path " + shown +
-                " is absolute; asset paths are relative to the assets folder";
-        return std::nullopt;
-    }
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        std::string_view part = path.substr(start, end - start);
-        start = end + 1;
-        if (part.empty() || part == ".")
-            continue;
-        if (part != "..") {
-            parts.push_back(part);
-        } else if (!parts.empty()) {
-            parts.pop_back();
-        } else {
-            error = "the asset path " + shown + " leaves the assets folder";
-            return std::nullopt;
-        }
-    }
-    if (parts.empty()) {
-        error = "the asset path " + shown + " names the assets folder itself";
-        return std::nullopt;
-    }
-    fs::path file = root;
-    for (std::string_view part : parts)
-        file /= fs::path(std::string(part));
-    return file;
-}
 
 std::optional<std::string> AssetFile::Read(const fs::path& file, std::string& error,
                                            std::uintmax_t maxBytes) {

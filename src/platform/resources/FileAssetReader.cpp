@@ -1,9 +1,8 @@
 #include "platform/resources/FileAssetReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/resources/AssetFile.h"
 #include "platform/resources/Resources.h"
 
 namespace hh {
@@ -47,14 +46,11 @@ AssetRead FileAssetReader::Read(std::string_view name) const {
     if (!StaysInside(file, root))
         return AssetRead::Failed(AssetProblem::Refused,
                                  "refused: the file lies outside the assets folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return AssetRead::Failed(AssetProblem::ReadFailed, "cannot be opened");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return AssetRead::Failed(AssetProblem::ReadFailed, "read error");
-    return AssetRead::Bytes(std::move(bytes).str());
+    std::string error;
+    std::optional<std::string> bytes = AssetFile::Read(file, error);
+    if (!bytes)
+        return AssetRead::Failed(AssetProblem::ReadFailed, error);
+    return AssetRead::Bytes(std::move(*bytes));
 }
 
 }  // namespace hh

@@ -222,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "broken.json: " + NestedPath(201) + ": objects nest more than 200 levels deep"},
         BrokenFile{"absolute prefab path", R"({"objects": [{"prefab": "/etc/passwd"}]})",
                    "broken.json: objects[0].prefab: cannot open the prefab file '/etc/passwd' "
-                   "(the asset path '/etc/passwd' is absolute"},
+                   "(refused: names must stay inside the assets folder)"},
         BrokenFile{"prefab path leaving the assets folder",
                    R"({"objects": [{"prefab": "prefabs/../../fixtures/prefabs/lamp.json"}]})",
                    "broken.json: objects[0].prefab: cannot open the prefab file",
-                   "leaves the assets folder"},
+                   "names must stay inside the assets folder"},
         BrokenFile{"prefab path naming a folder", R"({"objects": [{"prefab": "prefabs"}]})",
                    "broken.json: objects[0].prefab: cannot open the prefab file 'prefabs'",
-                   "is a folder, not a file"},
+                   "not a regular file"},
         BrokenFile{"missing prefab file",
                    R"({"objects": [{"name": "A"}, {"prefab": "prefabs/missing.json"}]})",
                    "broken.json: objects[1].prefab: cannot open the prefab file "

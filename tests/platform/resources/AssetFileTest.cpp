@@ -1,4 +1,4 @@
-// Asset paths stay inside the assets folder, and only regular files of a bounded size are read.
+// Only regular files of a bounded size are read.
 
 #include "platform/resources/AssetFile.h"
 
@@ -11,40 +11,6 @@ namespace hh {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(AssetFileTest, PathsResolveInsideTheRootOrAreRefused) {
-    struct Case {
-        const char* path;
-        const char* inside;  // the file below the root, or null when refused
-    };
-    const Case cases[] = {
-        {"prefabs/lamp.json", "prefabs/lamp.json"},
-        {"prefabs\\lamp.json", "prefabs/lamp.json"},
-        {"./prefabs//lamp.json", "prefabs/lamp.json"},
-        {"prefabs/old/../lamp.json", "prefabs/lamp.json"},
-        {"/etc/passwd", nullptr},
-        {"\\etc\\passwd", nullptr},
-        {"C:/Windows/win.ini", nullptr},
-        {"../secret.json", nullptr},
-        {"prefabs/../../secret.json", nullptr},
-        {"prefabs/..", nullptr},
-        {"", nullptr},
-    };
-    const fs::path root = "/game/assets";
-    for (const Case& c : cases) {
-        std::string error;
-        std::optional<fs::path> file = AssetFile::Resolve(root, c.path, error);
-        if (c.inside == nullptr) {
-            EXPECT_FALSE(file) << c.path << " -> " << file->string();
-            EXPECT_FALSE(error.empty()) << c.path;
-        } else {
-            ASSERT_TRUE(file) << c.path << ": " << error;
-            EXPECT_EQ(file->generic_string(), "/game/assets/" + std::string(c.inside)) << c.path;
-        }
-    }
-    std::string error;
-    EXPECT_FALSE(AssetFile::Resolve(root, std::string_view("a\0b", 3), error));
-}
 
 TEST(AssetFileTest, OnlyRegularFilesWithinTheLimitAreRead) {
     test::ScratchDir dir;
