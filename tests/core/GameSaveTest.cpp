@@ -84,6 +84,8 @@ TEST_F(GameSaveTest, GoldNeverWrapsAndNeverShowsNegative) {
         {"lowest balance minus a price", std::numeric_limits<int>::min(), -1, 0, 2},
     };
     Build();
+    this->log.Expect("negative gold balance");
+    this->log.Expect("Gold cannot go below 0");
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("Gold", c.stored);
         LogCapture log;

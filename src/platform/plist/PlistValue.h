@@ -22,9 +22,12 @@ struct PlistData {
     bool operator==(const PlistData&) const = default;
 };
 
+struct PlistEntry;
+
 struct PlistValue {
     using Array = std::vector<PlistValue>;
-    using Dict = std::vector<std::pair<std::string, PlistValue>>;
+    // A std::pair of an incomplete PlistValue does not compile with clang's library checks.
+    using Dict = std::vector<PlistEntry>;
     using Variant =
         std::variant<std::string, int64_t, double, bool, PlistDate, PlistData, Array, Dict>;
 
@@ -37,6 +40,17 @@ struct PlistValue {
     const char* KindName() const;
     // The value of key in a dictionary, or nullptr (also for values that are no dictionary).
     const PlistValue* Find(std::string_view key) const;
+};
+
+// One key of a dictionary and its value, named like the std::pair it stands for.
+struct PlistEntry {
+    std::string first;
+    PlistValue second;
+
+    PlistEntry() = default;
+    PlistEntry(std::string key, PlistValue value)
+        : first(std::move(key)), second(std::move(value)) {}
+    bool operator==(const PlistEntry&) const = default;
 };
 
 }  // namespace hh
