@@ -81,18 +81,31 @@ function(hh_link_modules_now target)
   endforeach()
 endfunction()
 
-# hh_test(<name> MODULES module... [SOURCES file...]): a GoogleTest executable from the .cpp
-# files of the current folder, run by CTest from the repository root.
+# hh_test(<name> MODULES module... [ENV var=value...]): a GoogleTest executable from the .cpp
+# files of the current folder, run by CTest from the repository root, with the extra
+# environment given.
 function(hh_test name)
-  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "MODULES;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   hh_link_modules(${name} ${ARG_MODULES})
+  # Extra variables go through ENVIRONMENT_MODIFICATION: a discovered test's ENVIRONMENT can
+  # carry one entry only (the list separator splits it into further properties).
+  set(extra "")
+  foreach(entry IN LISTS ARG_ENV)
+    string(REGEX REPLACE "^([^=]+)=(.*)$" "\\1=set:\\2" change "${entry}")
+    list(APPEND extra ENVIRONMENT_MODIFICATION "${change}")
+  endforeach()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${extra})
 endfunction()
+
+# Suites that draw through Mesa's software OpenGL: it runs a thread per core, and
+# LeakSanitizer's stop-the-world tracer now and then crashes on them at exit ("Tracer caught
+# signal 11"), failing a test that passed. The leak check stays on in every other suite.
+set(HH_GL_TEST_ENV "ASAN_OPTIONS=detect_leaks=0")
 
 # hh_plain_test(<name> MODULES module... [SOURCES file...]): a GoogleTest executable like
 # hh_test, whose modules are compiled again for it without sanitizers. For tests that start a
