@@ -34,6 +34,7 @@ public:
     // Levels whose result has been collected (the result panel closed again).
     int levelsCompleted() const { return levelsCompleted_; }
 
+    int Order() const override { return SystemOrder::kPlayer; }
     void OnPhase(FramePhase phase, Scene& scene) override;
 
 private:

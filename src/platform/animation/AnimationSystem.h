@@ -16,6 +16,7 @@ public:
     void Remove(Animator& animator);
     const std::vector<Animator*>& animators() const { return animators_; }
 
+    int Order() const override { return SystemOrder::kAnimation; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 

@@ -31,6 +31,7 @@ public:
     void Add(CameraBrain& brain);
     void Remove(CameraBrain& brain);
 
+    int Order() const override { return SystemOrder::kCameras; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 

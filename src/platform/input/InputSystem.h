@@ -32,6 +32,7 @@ public:
     // Drops queued events and releases everything at the next frame.
     void ReleaseAll();
 
+    int Order() const override { return SystemOrder::kInput; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     // Applies the queue; the Input phase calls it once per frame.
     void BeginFrame();

@@ -86,7 +86,7 @@ void NavMesh::RemoveAgent(NavMeshAgent& agent) {
 }
 
 void NavMesh::OnPhase(FramePhase phase, Scene& scene) {
-    if (phase != FramePhase::Tweens || !world_)
+    if (phase != FramePhase::Navigation || !world_)
         return;
     world_->SyncLinks();
     const float dt = static_cast<float>(scene.clock().deltaTime);

@@ -6,9 +6,9 @@
 // app builds once after loading the scene; building again replaces the mesh and puts every
 // enabled agent back onto the new one, without its path.
 //
-// Agents move once per frame after Update and the timed sequences (the Tweens phase), so a
-// destination set in Update, FixedUpdate or a sequence is planned and walked in the same
-// frame; path state read in the next frame's Update reflects that move.
+// Agents move once per frame in the Navigation phase, after Update and the timed sequences and
+// before the tweens, so a destination set in Update, FixedUpdate or a sequence is planned and
+// walked in the same frame; path state read in the next frame's Update reflects that move.
 
 #include <filesystem>
 #include <glm/vec3.hpp>
@@ -67,6 +67,7 @@ public:
     void RemoveAgent(NavMeshAgent& agent);
     NavMeshWorld* world() const { return world_.get(); }
 
+    int Order() const override { return SystemOrder::kNavigation; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 

@@ -64,6 +64,7 @@ public:
     void AddBodyForce(Rigidbody& body, glm::vec3 force, ForceMode mode);
     bool BodySleeping(const Rigidbody& body);
 
+    int Order() const override { return SystemOrder::kPhysics; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 

@@ -42,6 +42,7 @@ public:
     void Remove(Light& light);
     const std::vector<Renderer*>& renderers() const { return renderers_; }
 
+    int Order() const override { return SystemOrder::kRender; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 

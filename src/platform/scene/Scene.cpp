@@ -30,6 +30,8 @@ const char* PhaseName(FramePhase phase) {
             return "Input";
         case FramePhase::FixedStep:
             return "FixedStep";
+        case FramePhase::Navigation:
+            return "Navigation";
         case FramePhase::Tweens:
             return "Tweens";
         case FramePhase::Animation:
@@ -250,6 +252,7 @@ void Scene::Frame(double dt) {
 
     RunPass(Pass::Update);
     RunSequences();
+    RunPhase(FramePhase::Navigation);
     RunPhase(FramePhase::Tweens);
     RunPass(Pass::LateUpdate);
     RunPhase(FramePhase::Animation);
@@ -300,12 +303,22 @@ void Scene::RunSequences() {
 }
 
 void Scene::RunPhase(FramePhase phase) {
-    // Systems may be added while a phase runs; index loop.
+    // Systems may be created while a phase runs: after each call, go on after the system that
+    // ran, wherever the insertion moved it.
     for (size_t i = 0; i < systems_.size(); ++i) {
         SceneSystem* system = systems_[i].second.get();
         GuardedCall(TypeNameOf(typeid(*system)) + "." + PhaseName(phase),
                     [&] { system->OnPhase(phase, *this); });
+        while (systems_[i].second.get() != system)
+            ++i;
     }
+}
+
+void Scene::InsertSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
+    const int order = system->Order();
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [&](const auto& entry) { return entry.second->Order() > order; });
+    systems_.emplace(at, type, std::move(system));
 }
 
 void Scene::ProcessDestroyQueue() {

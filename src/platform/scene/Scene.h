@@ -1,6 +1,23 @@
 #pragma once
 // Scene: owns every GameObject, the game clock and the scene systems, and runs frames.
 //
+// Frame order (Frame):
+//   1. Input phase: the input system takes this frame's events, then the event system routes
+//      touches and clicks to the UI.
+//   2. Start pass: Start of every component that has not started yet.
+//   3. Fixed steps, zero or more (fixed delta 0.02 s): FixedUpdate of every component, then
+//      the FixedStep phase (physics steps, trigger enter/exit).
+//   4. Update of every component, then the sequences (coroutines) that are due.
+//   5. Navigation phase: agents move along their paths and off-mesh links.
+//   6. Tweens phase: tweens advance; completion callbacks run here.
+//   7. LateUpdate of every started component.
+//   8. Animation, CameraBrain and Draw phases; EndOfFrame (the bot looks and acts).
+//   9. Destruction of what was destroyed during the frame.
+// Every system is called at every phase and picks the ones it works in. Within a phase the
+// systems run in their declared order (SceneSystem::Order, SystemOrder), never in the order
+// someone first asked for them; a system created during a phase joins it when its place
+// comes after the one running.
+//
 // Lifecycle, per component:
 // - Awake once: when it is added to an object active in the hierarchy, else at the object's
 //   first activation. OnEnable/OnDisable at every change of "active and enabled".
@@ -81,7 +98,7 @@ public:
     const GameClock& clock() const { return clock_; }
     GameClock& mutableClock() { return clock_; }
 
-    // Scene systems, created on first use and run in creation order within a phase.
+    // Scene systems, created on first use, called at every phase in their declared order.
     template <class S>
     S& System();
     template <class S>
@@ -99,6 +116,7 @@ private:
     void RunPass(Pass pass);
     void RunSequences();
     void RunPhase(FramePhase phase);
+    void InsertSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     void ProcessDestroyQueue();
     void DeleteObject(GameObject& object);
     void DeleteComponent(Component& component);
@@ -159,7 +177,7 @@ template <class S, class... Args>
 S& Scene::AddSystem(Args&&... args) {
     auto owned = std::make_unique<S>(std::forward<Args>(args)...);
     S& ref = *owned;
-    systems_.emplace_back(std::type_index(typeid(S)), std::move(owned));
+    InsertSystem(std::type_index(typeid(S)), std::move(owned));
     return ref;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Runs every tween of a scene in the frame's Tweens phase (after Update and sequences).
+// Runs every tween of a scene in the frame's Tweens phase (after Update, the sequences and
+// the agents' move).
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     void KillTweensOf(const Component& target);
     int activeCount() const;
 
+    int Order() const override { return SystemOrder::kTweens; }
     void OnPhase(FramePhase phase, Scene& scene) override;
 
 private:

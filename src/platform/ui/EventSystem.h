@@ -56,6 +56,7 @@ public:
     // The press state of a pointer, or null when it is not pressed.
     const PointerEventData* FindPointer(int pointerId) const;
 
+    int Order() const override { return SystemOrder::kEvents; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
 
