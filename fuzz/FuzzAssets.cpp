@@ -27,13 +27,32 @@ const std::vector<std::string>& GameLayers() {
     return layers;
 }
 
+namespace {
+
+// The process's own scratch folder, removed with everything in it when the process exits.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(fs::temp_directory_path() / ("hh-fuzz-" + std::to_string(getpid()))) {
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+}  // namespace
+
 const fs::path& ScratchRoot() {
-    static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("hh-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(dir);
-        return dir;
-    }();
-    return root;
+    static const ScratchFolder folder;
+    return folder.path();
 }
 
 void WriteScratchFile(std::string_view relative, std::string_view text) {
