@@ -18,26 +18,25 @@ Two jobs:
 
 import math
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
 
 sys.path.insert(0, HERE)
 
+from generate_icons import Canvas  # noqa: E402
 from toybox import write_json  # noqa: E402
 
 
 # ---------------------------------------------------------------- pictures
 
-class Picture:
-    """An RGBA picture, rows top first, channels 0..1."""
+class Picture(Canvas):
+    """An RGBA picture, rows top first, channels 0..1: the icon canvas (and its PNG writer),
+    painted here pixel by pixel."""
 
     def __init__(self, w, h, fill=(0, 0, 0, 1)):
-        self.w, self.h = w, h
-        self.px = [list(fill) for _ in range(w * h)]
+        super().__init__(w, h, fill)
 
     def set(self, x, y, c):
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -47,26 +46,6 @@ class Picture:
         for y in range(max(0, y0), min(self.h, y1)):
             for x in range(max(0, x0), min(self.w, x1)):
                 self.px[y * self.w + x] = list(c)
-
-    def save(self, path):
-        raw = bytearray()
-        for y in range(self.h):
-            raw.append(0)
-            for x in range(self.w):
-                for v in self.px[y * self.w + x]:
-                    raw.append(max(0, min(255, int(round(v * 255)))))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-        png += chunk(b"IEND", b"")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(png)
 
 
 def hsv(h, s, v):
