@@ -76,17 +76,7 @@ void VRNNativeInterfaceAndroid::HandOver(const char* method, const char* signatu
 
 // Initialisation: the version, the four proxies, then the SDK's own initialisation.
 void VRNNativeInterfaceAndroid::Init(std::function<void()> callback) {
-    VRNDebugger::LogDebug("init ----- 00");
-    VRNNativeInterface::Init(std::move(callback));
-    VRNDebugger::LogDebug("init ----- 01");
-    SetBannerAdCallback(std::make_shared<AndroidBannerADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- a");
-    setInterstitalAdCallback(std::make_shared<AndroidInterADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- b");
-    SetRewardAdCallback(std::make_shared<AndroidRewardADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- c");
-    SetSDKCommonCallback(std::make_shared<AndroidVRNCommonCalllback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- d");
+    InitVersionAndProxies(std::move(callback));
     HandOver("init", "(Lcom/varno/vrn/idal/IVRNProxyCallback;)V",
              std::make_shared<AndroidProxyCallback>());
     VRNDebugger::LogDebug("init ----- 02");

@@ -101,17 +101,7 @@ bool VRNNativeInterfaceSimulated::RewardedAvailable() const {
 
 // Initialisation: the same order as the Android bridge, then the SDK reports success.
 void VRNNativeInterfaceSimulated::Init(std::function<void()> callback) {
-    VRNDebugger::LogDebug("init ----- 00");
-    VRNNativeInterface::Init(std::move(callback));
-    VRNDebugger::LogDebug("init ----- 01");
-    SetBannerAdCallback(std::make_shared<AndroidBannerADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- a");
-    setInterstitalAdCallback(std::make_shared<AndroidInterADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- b");
-    SetRewardAdCallback(std::make_shared<AndroidRewardADVRNAdCallback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- c");
-    SetSDKCommonCallback(std::make_shared<AndroidVRNCommonCalllback>());
-    VRNDebugger::LogDebug("init ----- 01 ------- d");
+    InitVersionAndProxies(std::move(callback));
     Record("init");
     initProxy_ = std::make_shared<AndroidProxyCallback>();
     EnsureDispatcher();

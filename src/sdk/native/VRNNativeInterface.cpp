@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "sdk/config/VRNDebugger.h"
 #include "sdk/facade/VRNSDKCallback.h"
+#include "sdk/native/AndroidBannerADVRNAdCallback.h"
+#include "sdk/native/AndroidInterADVRNAdCallback.h"
+#include "sdk/native/AndroidRewardADVRNAdCallback.h"
+#include "sdk/native/AndroidVRNCommonCalllback.h"
 
 // The publisher of this build, chosen by the build (src/sdk/CMakeLists.txt).
 #if defined(HH_PUBLISHER_ANDROID)
@@ -45,6 +50,20 @@ std::unique_ptr<VRNNativeInterface> VRNNativeInterface::SetInstance(
 void VRNNativeInterface::Init(std::function<void()> callback) {
     VRNSDKCallback::mInitCallback.Set(std::move(callback));
     SetEngineSDKVersion(EngineSDKVersion);
+}
+
+void VRNNativeInterface::InitVersionAndProxies(std::function<void()> callback) {
+    VRNDebugger::LogDebug("init ----- 00");
+    VRNNativeInterface::Init(std::move(callback));
+    VRNDebugger::LogDebug("init ----- 01");
+    SetBannerAdCallback(std::make_shared<AndroidBannerADVRNAdCallback>());
+    VRNDebugger::LogDebug("init ----- 01 ------- a");
+    setInterstitalAdCallback(std::make_shared<AndroidInterADVRNAdCallback>());
+    VRNDebugger::LogDebug("init ----- 01 ------- b");
+    SetRewardAdCallback(std::make_shared<AndroidRewardADVRNAdCallback>());
+    VRNDebugger::LogDebug("init ----- 01 ------- c");
+    SetSDKCommonCallback(std::make_shared<AndroidVRNCommonCalllback>());
+    VRNDebugger::LogDebug("init ----- 01 ------- d");
 }
 
 void VRNNativeInterface::SetGameFocusListener(std::function<void(bool)> callback) {

@@ -128,6 +128,12 @@ public:
         const std::vector<FunctionType>& keys,
         std::shared_ptr<AndroidFunctionSwitchCalllback> proxy) = 0;
     virtual void LogNoviceGuideFinish() = 0;
+
+protected:
+    // The first steps of every bridge's Init, with their debug lines "init ----- 00" to
+    // "init ----- 01 ------- d": Init above, then the banner, interstitial, reward and common
+    // callback proxies. The bridge then hands the SDK its init proxy.
+    void InitVersionAndProxies(std::function<void()> callback);
 };
 
 }  // namespace hh::Varno
