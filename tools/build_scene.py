@@ -18,6 +18,8 @@ import shop_screen
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play_scene  # noqa: E402
+from scene_nodes import (Placement, Prefabs, comp, obj, prefab_json, ref, scene_json,  # noqa: E402
+                         shape, this)
 OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 
 ROOM_SPACING = 26.0  # rooms sit side by side along x, close together for the navmesh
@@ -27,55 +29,8 @@ WALL_H = 3.2
 
 # ---------------------------------------------------------------- object helpers
 
-def transform(pos=None, rot=None, scale=None):
-    """The "transform" entry of an object; only the given parts."""
-    t = {}
-    for key, value in (("position", pos), ("rotation", rot), ("scale", scale)):
-        if value is not None:
-            t[key] = [round(v, 4) for v in value]
-    return t
-
-
-def obj(name, components=(), children=(), active=True, pos=None, rot=None, scale=None,
-        layer=None, tag=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if layer is not None:
-        o["layer"] = layer
-    if tag is not None:
-        o["tag"] = tag
-    t = transform(pos, rot, scale)
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def prefab(path, name=None, pos=None, rot=None, scale=None, active=None, extra=None):
-    override = {}
-    if name:
-        override["name"] = name
-    t = transform(pos, rot, scale)
-    if t:
-        override["transform"] = t
-    if active is not None:
-        override["active"] = active
-    if extra:
-        override.update(extra)
-    p = {"prefab": path}
-    if override:
-        p["override"] = override
-    return p
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    c.update(fields)
-    return c
+PREFABS = Prefabs(os.path.join(ROOT, "assets"))
+deco = shape  # something to look at that nothing walks on or bumps into
 
 
 def box(name, pos, size, material, rot=None, walkable=False, obstacle=True, collider=True,
@@ -88,12 +43,6 @@ def box(name, pos, size, material, rot=None, walkable=False, obstacle=True, coll
     elif obstacle:
         comps.append(comp("NavMeshSource", kind="Obstacle", shape="Box"))
     return obj(name, comps, pos=pos, rot=rot, scale=size, layer=layer)
-
-
-def deco(name, pos, size, material, mesh="Primitive/Cube", rot=None):
-    """Something to look at that nothing walks on or bumps into."""
-    return obj(name, [comp("MeshFilter", mesh=mesh), comp("MeshRenderer", materials=[material])],
-               pos=pos, rot=rot, scale=size)
 
 
 # ---------------------------------------------------------------- UI helpers
@@ -176,9 +125,7 @@ def call(target, method, arg=None):
     return c
 
 
-GM = "@/Managers/GameManager:GameManager"
 THIS = sys.modules[__name__]  # the helpers, for the screens built in other modules
-HS = "@/HideAndSeek:GameModeHideAndSeek"
 
 
 # ---------------------------------------------------------------- rooms
@@ -265,13 +212,12 @@ def room(i, room_def):
     props = []
     for k, stem in enumerate(room_def["props"]):
         x, z = PROP_SPOTS[k % len(PROP_SPOTS)]
-        props.append(prefab("prefabs/props/%s.json" % stem, name="%s_%d" % (stem, k),
-                            pos=(x, 0.0, z), rot=(0, (k * 47) % 360, 0),
-                            extra={"components": [play_scene.prop_obstacle(stem)]}))
-    prop_paths = ["@/%s/Props/%s_%d" % (name, stem, k) for k, stem in enumerate(room_def["props"])]
+        props.append(PREFABS.place("prefabs/props/%s.json" % stem, name="%s_%d" % (stem, k),
+                                   pos=(x, 0.0, z), rot=(0, (k * 47) % 360, 0),
+                                   components=[play_scene.prop_obstacle(PREFABS, stem)]))
     # Two safe corners, each accepting the props that stand in it.
-    safe_a = [prop_paths[k] for k in (0, 1, 4)]
-    safe_b = [prop_paths[k] for k in (3, 5, 7)]
+    safe_a = [ref(props[k]) for k in (0, 1, 4)]
+    safe_b = [ref(props[k]) for k in (3, 5, 7)]
     wall = room_def["wall"]
     walls = [
         box("WallLeft", (-half - 0.15, WALL_H / 2, ROOM_D / 2), (0.3, WALL_H, ROOM_D), wall,
@@ -301,19 +247,23 @@ def room(i, room_def):
         obj("GhostCam", [comp("VirtualCamera", priority=20, fieldOfView=55)],
             active=False, pos=(0.0, 8.0, -2.5), rot=(45, 0, 0)),
     ]
+    boss_spawn = obj("BossSpawn", pos=(0.0, 0.0, ROOM_D - 0.8), rot=(0, 180, 0))
+    look_around = obj("LookAround", pos=(0.0, 0.0, 7.5))
+    door_man_pose = obj("DoorManPose", pos=(1.8, 0.0, ROOM_D - 0.8), rot=(0, 200, 0))
+    ghost_spawn_cam, player_cam, ghost_cam = cams[1:]
     hide_setting = obj("HideSetting", [comp(
         "HideSetting",
-        m_BossSpawn="@/%s/HideSetting/BossSpawn" % name,
-        m_GhostSpawnCamera="@/%s/Cameras/GhostSpawnCam:VirtualCamera" % name,
-        m_PlayerCamera="@/%s/Cameras/PlayerCam:VirtualCamera" % name,
-        m_GhostCamera="@/%s/Cameras/GhostCam:VirtualCamera" % name,
-        m_Door="@/%s/Door" % name,
-        m_GhostLookAroundTrans="@/%s/HideSetting/LookAround" % name,
-        m_DoorManTrans="@/%s/HideSetting/DoorManPose" % name,
-        m_OptionalObjs=[p + ":HideObject" for p in prop_paths])], [
-        obj("BossSpawn", pos=(0.0, 0.0, ROOM_D - 0.8), rot=(0, 180, 0)),
-        obj("LookAround", pos=(0.0, 0.0, 7.5)),
-        obj("DoorManPose", pos=(1.8, 0.0, ROOM_D - 0.8), rot=(0, 200, 0)),
+        m_BossSpawn=ref(boss_spawn),
+        m_GhostSpawnCamera=ref(ghost_spawn_cam, "VirtualCamera"),
+        m_PlayerCamera=ref(player_cam, "VirtualCamera"),
+        m_GhostCamera=ref(ghost_cam, "VirtualCamera"),
+        m_Door=ref(door),
+        m_GhostLookAroundTrans=ref(look_around),
+        m_DoorManTrans=ref(door_man_pose),
+        m_OptionalObjs=[ref(p, "HideObject") for p in props])], [
+        boss_spawn,
+        look_around,
+        door_man_pose,
         obj("SafeZoneA", [comp("BoxCollider", isTrigger=True, size=[3.4, 2.0, 5.4],
                                center=[0, 1, 0]),
                           comp("SafeTrigger", safeList=safe_a)], [
@@ -325,9 +275,9 @@ def room(i, room_def):
             deco("Mark", (0, 0.02, 0), (3.2, 0.02, 7.6), "Material/SafeZone"),
         ], pos=(3.9, 0.0, 5.3)),
     ])
-    seek_setting = obj("SeekSetting", [comp("SeekSetting",
-                                            m_BossSpawn="@/%s/SeekSetting/HunterSpawn" % name)],
-                       [obj("HunterSpawn", pos=(0.0, 0.0, 0.9), rot=(8, 0, 0))])
+    hunter_spawn = obj("HunterSpawn", pos=(0.0, 0.0, 0.9), rot=(8, 0, 0))
+    seek_setting = obj("SeekSetting", [comp("SeekSetting", m_BossSpawn=ref(hunter_spawn))],
+                       [hunter_spawn])
     return obj(name, [], [
         box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), room_def["floor"],
             walkable=True, obstacle=False, layer="Ground"),
@@ -349,15 +299,14 @@ def room(i, room_def):
     ], active=False, pos=(cx, 0.0, 0.0))
 
 
-def scene_settings():
+def scene_settings(rooms):
     settings = []
-    for room_def in ROOMS:
-        n = room_def["name"]
+    for placed in rooms:
         settings.append({
-            "Scene": "@/%s" % n,
-            "HideSetting_": "@/%s/HideSetting:HideSetting" % n,
-            "SeekSetting_": "@/%s/SeekSetting:SeekSetting" % n,
-            "RandomRoleTrans": "@/%s/RoleDraw:Transform" % n,
+            "Scene": ref(placed),
+            "HideSetting_": ref(placed.child("HideSetting"), "HideSetting"),
+            "SeekSetting_": ref(placed.child("SeekSetting"), "SeekSetting"),
+            "RandomRoleTrans": ref(placed.child("RoleDraw"), "Transform"),
             "PlayerSpeed": 3.2,
             "BossSpeed": 2.6,
         })
@@ -371,48 +320,51 @@ CHARACTERS = [("Player", "Character_Yellow"), ("Npc1", "Character_Blue"),
               ("Npc4", "Character_Purple"), ("Npc5", "Character_Orange")]
 
 
-def cast():
+def cast(templates, player_tip):
+    """The characters and ghosts of hide-and-seek round the arrow. The controller's links to
+    the UI are made by connect()."""
     n = len(CHARACTERS)
-    children = [
-        prefab("prefabs/pieces/Arrow.json", name="Arrow", pos=(0, 0.05, 0)),
-        prefab("prefabs/pieces/Selection.json", name="Selection", pos=(0, 0.02, 0)),
-        prefab("prefabs/pieces/DisappearEffect.json", name="GhostDisappear", active=False),
-    ]
+    arrow = PREFABS.place("prefabs/pieces/Arrow.json", name="Arrow", pos=(0, 0.05, 0))
+    selection = PREFABS.place("prefabs/pieces/Selection.json", name="Selection",
+                              pos=(0, 0.02, 0))
+    disappear = PREFABS.place("prefabs/pieces/DisappearEffect.json", name="GhostDisappear",
+                              active=False)
+    characters = []
     for k, (name, look) in enumerate(CHARACTERS):
         a = 2 * math.pi * k / n
         x, z = 1.6 * math.sin(a), 1.6 * math.cos(a)
         face = math.degrees(math.atan2(-x, -z))  # everybody faces the arrow
-        extra = {"components": [{"type": "GameCharacter",
-                                 "m_ChangeEffect": "@/Templates/ChangeEffect"}]}
+        character = comp("GameCharacter", m_ChangeEffect=ref(templates.child("ChangeEffect")))
+        placed = PREFABS.place("prefabs/characters/%s.json" % look, name=name, pos=(x, 0, z),
+                               rot=(0, face, 0), components=[character])
         if name == "Player":
-            extra["components"][0]["m_HideTipUI"] = "@/Canvas/PlayerTip"
-            extra["components"][0]["m_HideTipTrans"] = "@/HideAndSeek/Player/HideTipPoint"
-        children.append(prefab("prefabs/characters/%s.json" % look, name=name,
-                               pos=(x, 0, z), rot=(0, face, 0), extra=extra))
+            character["m_HideTipUI"] = ref(player_tip)
+            character["m_HideTipTrans"] = ref(placed.child("HideTipPoint"))
+        characters.append(placed)
+    ghosts = []
     for s in range(4):
-        children.append(prefab("prefabs/ghosts/ShowGhost%d.json" % s, name="ShowGhost%d" % s,
-                               active=False))
-        children.append(prefab("prefabs/ghosts/Ghost%d.json" % s, name="Ghost%d" % s,
-                               active=False))
+        ghosts.append(PREFABS.place("prefabs/ghosts/ShowGhost%d.json" % s,
+                                    name="ShowGhost%d" % s, active=False))
+        ghosts.append(PREFABS.place("prefabs/ghosts/Ghost%d.json" % s, name="Ghost%d" % s,
+                                    active=False))
     controller = comp(
         "GameModeHideAndSeek",
-        m_GhostModels=[{"m_ShowModel": "@/HideAndSeek/ShowGhost%d" % s,
-                        "m_SelectModel": "@/HideAndSeek/Ghost%d:GameBoss" % s} for s in range(4)],
-        m_Arrow="@/HideAndSeek/Arrow",
-        m_Selection="@/HideAndSeek/Selection",
-        m_GhostDisappearEffect="@/HideAndSeek/GhostDisappear",
+        m_GhostModels=[{"m_ShowModel": ref(ghosts[2 * s]),
+                        "m_SelectModel": ref(ghosts[2 * s + 1], "GameBoss")} for s in range(4)],
+        m_Arrow=ref(arrow),
+        m_Selection=ref(selection),
+        m_GhostDisappearEffect=ref(disappear),
         m_RotateSpeed=220.0,
-        m_AllPlayers=["@/HideAndSeek/%s:GameCharacter" % c for c, _ in CHARACTERS],
-        m_Player="@/HideAndSeek/Player:GameCharacter",
-        m_Joystick="@/Canvas/Joystick:HideGameJoystick",
-        m_EnterSkin="@/Canvas/MainUI/SkinBtn",
+        m_AllPlayers=[ref(c, "GameCharacter") for c in characters],
+        m_Player=ref(characters[0], "GameCharacter"),
     )
-    return obj("HideAndSeek", [controller], children, active=False)
+    return obj("HideAndSeek", [controller], [arrow, selection, disappear] + characters + ghosts,
+               active=False)
 
 
 # ---------------------------------------------------------------- UI
 
-def head_panel():
+def head_panel(t):
     return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170)),
                         comp("HeadPanel")], [
         obj("GoldPanel", [rect((0, 0.5), pos=(230, 0), size=(380, 120)),
@@ -422,7 +374,7 @@ def head_panel():
             label("GoldText", "0", pos=(40, 0), size=(240, 110), font=64, color="#FFE066"),
         ]),
         obj("SettingPanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
-            button("SettingBtn", "Menu", [call(GM, "OpenSetting")], size=(130, 130),
+            button("SettingBtn", "Menu", [call(t.gm, "OpenSetting")], size=(130, 130),
                    color="#8ECAE6", font=36),
         ]),
         obj("TimePanel", [rect((0.5, 0.5), pos=(0, -10), size=(320, 130)),
@@ -430,79 +382,81 @@ def head_panel():
             label("TimeText", "50", pos=(40, 0), size=(200, 120), font=76),
         ], active=False),
         obj("HomePanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
-            button("HomeBtn", "Home", [call(GM, "ReturnHome")], size=(130, 130),
+            button("HomeBtn", "Home", [call(t.gm, "ReturnHome")], size=(130, 130),
                    color="#8ECAE6", font=36),
         ], active=False),
     ])
 
 
-def main_ui():
+def main_ui(t, shop):
+    start = comp("Button")
+    tap_to_start = obj("TapToStart", [rect((0, 0), (1, 1), pos=(0, 0), size=(0, -600)),
+                                      image("#00000001", raycast=True), start,
+                                      comp("TapToStartPanel")], [
+        # On a plate of its own, so the props on the floor behind never get in the way.
+        obj("Plate", [rect((0.5, 0), pos=(0, 150), size=(820, 150)),
+                      image("#1D1A2F99", "Icon/panel", raycast=False)]),
+        label("Hint", "TAP TO START", anchor=(0.5, 0), pos=(0, 150), size=(900, 140),
+              font=88, color="#FFFFFF"),
+    ])
+    start["onClick"] = [call(ref(tap_to_start, "TapToStartPanel"), "OnClickStart")]
     return obj("MainUI", [stretch()], [
         label("Title", "Haunt & Hide", anchor=(0.5, 1), pos=(0, -330), size=(1000, 200),
               font=130, color="#FFF3B0"),
         obj("Subtitle", [rect((0.5, 1), pos=(0, -470), size=(1000, 90)),
                          text("hide as a prop - don't get grabbed!", 48),
-                         comp("LevelBanner", m_Text="@/Canvas/MainUI/Subtitle:Text",
+                         comp("LevelBanner", m_Text=this("Text"),
                               m_HideText="hide as a prop - don't get grabbed!",
                               m_RaceText="race to the finish - hide from the ghost!")]),
         obj("LevelLabel", [rect((0.5, 1), pos=(0, -570), size=(1000, 100)),
                            text("Level 1", 64, "#FFD166"),
-                           comp("LevelBanner", m_Text="@/Canvas/MainUI/LevelLabel:Text",
+                           comp("LevelBanner", m_Text=this("Text"),
                                 m_HideText="Level {level} - Hide and seek",
                                 m_RaceText="Level {level} - Race")]),
-        obj("TapToStart", [rect((0, 0), (1, 1), pos=(0, 0), size=(0, -600)),
-                           image("#00000001", raycast=True),
-                           comp("Button", onClick=[call("@/Canvas/MainUI/TapToStart:TapToStartPanel",
-                                                        "OnClickStart")]),
-                           comp("TapToStartPanel")], [
-            # On a plate of its own, so the props on the floor behind never get in the way.
-            obj("Plate", [rect((0.5, 0), pos=(0, 150), size=(820, 150)),
-                          image("#1D1A2F99", "Icon/panel", raycast=False)]),
-            label("Hint", "TAP TO START", anchor=(0.5, 0), pos=(0, 150), size=(900, 140),
-                  font=88, color="#FFFFFF"),
-        ]),
-        button("ShopBtn", "Shop", shop_screen.open_calls(THIS, 1), anchor=(0, 0),
+        tap_to_start,
+        button("ShopBtn", "Shop", shop_screen.open_calls(THIS, t.gm, shop, 1), anchor=(0, 0),
                pos=(210, 150), size=(330, 140), color="#90BE6D"),
         obj("SkinBtn", [rect((1, 0), pos=(-210, 150), size=(330, 140))], [
-            button("Btn", "Skins", shop_screen.open_calls(THIS, 0), size=(330, 140),
+            button("Btn", "Skins", shop_screen.open_calls(THIS, t.gm, shop, 0), size=(330, 140),
                    color="#F9844A"),
         ]),
     ])
 
 
-def setting_ui():
-    sm = "@/Managers/SoundManager:SoundManager"
+def setting_ui(t):
+    # Each sound button shows the other one when tapped.
+    voice_on = button("VoiceOnBtn", "Sound: ON", [call(t.sound, "Mute", 1)], pos=(0, 90),
+                      color="#90BE6D", extra_components=[comp("VoiceButton")])
+    voice_off = button("VoiceOffBtn", "Sound: OFF", [call(t.sound, "Mute", 0)], pos=(0, 90),
+                       color="#ADB5BD", active=False, extra_components=[comp("VoiceButton")])
+    voice_on.component("VoiceButton")["m_Other"] = ref(voice_off)
+    voice_off.component("VoiceButton")["m_Other"] = ref(voice_on)
     return obj("SettingUI", [stretch(), image("#00000099")], [
         panel("Window", "#FFFFFF", size=(820, 880), children=[
             label("Title", "Settings", anchor=(0.5, 1), pos=(0, -90), size=(700, 120),
                   font=80, color="#3D405B", ),
-            button("VoiceOnBtn", "Sound: ON", [call(sm, "Mute", 1)], pos=(0, 90),
-                   color="#90BE6D", extra_components=[comp(
-                       "VoiceButton", m_Other="@/Canvas/SettingUI/Window/VoiceOffBtn")]),
-            button("VoiceOffBtn", "Sound: OFF", [call(sm, "Mute", 0)], pos=(0, 90),
-                   color="#ADB5BD", active=False, extra_components=[comp(
-                       "VoiceButton", m_Other="@/Canvas/SettingUI/Window/VoiceOnBtn")]),
-            button("CloseBtn", "Close", [call(GM, "CloseSetting")], pos=(0, -110),
+            voice_on,
+            voice_off,
+            button("CloseBtn", "Close", [call(t.gm, "CloseSetting")], pos=(0, -110),
                    color="#F28482"),
-            button("PolicyBtn", "Privacy", [call("@/Managers/VarnoSDKManager:VarnoSDKManager",
-                                                 "OpenPolicyPop")], anchor=(0.5, 0),
+            button("PolicyBtn", "Privacy", [call(t.sdk, "OpenPolicyPop")], anchor=(0.5, 0),
                    pos=(0, 70), size=(300, 90), font=40, color="#CED4DA"),
         ]),
     ], active=False)
 
 
-def hide_ui():
+def hide_ui(t):
     return obj("HideUI", [stretch()], [
         label("Hint", "Walk off and stand still to turn into your prop!", anchor=(0.5, 1),
               pos=(0, -320), size=(980, 150), font=50),
-        button("ReadyBtn", "I'm hidden!", [call(HS, "OnHideReady")], anchor=(1, 0),
+        button("ReadyBtn", "I'm hidden!", [call(t.hs, "OnHideReady")], anchor=(1, 0),
                pos=(-230, 560), size=(360, 130), font=46, color="#90BE6D"),
     ], active=False)
 
 
-def be_the_hunter_ui():
+def be_the_hunter_ui(t):
     return obj("BeTheHunterUI", [rect((0.5, 0), pos=(0, 420), size=(700, 180))], [
-        button("HunterBtn", "Be the ghost!", [call(HS, "BeTheHunter")], size=(700, 180),
+        button("HunterBtn", "Be the ghost!", [call(t.hs, "BeTheHunter")], size=(700, 180),
                color="#E63946", font=64, icon="Icon/icon_ad"),
     ], active=False)
 
@@ -529,8 +483,7 @@ def seek_ui():
                             image("#FFFFFF", "Icon/mark_found", raycast=False)], active=False),
         ]))
     return obj("SeekUI", [rect((0.5, 0.5), pos=(0, 120), size=(10, 10)),
-                          comp("SeekPanel", m_ItemList=[
-                              "@/Canvas/SeekUI/Item%d:SeekLeftItem" % k for k in range(3)])],
+                          comp("SeekPanel", m_ItemList=[ref(m, "SeekLeftItem") for m in marks])],
                marks + [
         label("TipLab", "Aim with the stick, let go on a prop", pos=(0, -420),
               size=(1000, 110), font=50),
@@ -546,25 +499,27 @@ def seek_ui():
     ], active=False)
 
 
-def multiplier_strip(path, y):
+def multiplier_strip(y):
     digits = [2, 3, 4, 5, 4, 3, 2]
     slots = []
     for k, d in enumerate(digits):
         slots.append(obj("Slot%d" % k, [rect((0.5, 0.5), pos=(-330 + 110 * k, 0),
                                              size=(100, 90)),
                                         text("x%d" % d, 46, "#FFFFFF")]))
+    sign = obj("Sign", [rect((0.5, 0.5), pos=(330, 0), size=(110, 110)),
+                        image("#FFD16699", None, raycast=False)])
+    coin_lab = label("CoinLab", "+300", pos=(0, -115), size=(500, 100), font=70,
+                     color="#FFE066")
     return obj("Multiple", [rect((0.5, 0.5), pos=(0, y), size=(800, 120)),
                             image("#00000055", "Icon/panel"),
                             comp("HideSettlementWinMultiple",
-                                 MultipleTextList=["%s/Multiple/Slots/Slot%d:Text" % (path, k)
-                                                   for k in range(len(digits))],
-                                 MultipleSign="%s/Multiple/Sign:Transform" % path,
-                                 CoinLab="%s/Multiple/CoinLab:Text" % path)], [
+                                 MultipleTextList=[ref(slot, "Text") for slot in slots],
+                                 MultipleSign=ref(sign, "Transform"),
+                                 CoinLab=ref(coin_lab, "Text"))], [
         obj("Slots", [stretch()], slots),
-        obj("Sign", [rect((0.5, 0.5), pos=(330, 0), size=(110, 110)),
-                     image("#FFD16699", None, raycast=False)]),
+        sign,
         label("Caption", "Video bonus", pos=(0, 100), size=(600, 70), font=42),
-        label("CoinLab", "+300", pos=(0, -115), size=(500, 100), font=70, color="#FFE066"),
+        coin_lab,
     ])
 
 
@@ -600,72 +555,73 @@ def reward_row(name, caption, value, y):
                   align="MiddleRight")]
 
 
-def settlement_ui():
-    root = "@/Canvas/SettlementUI"
+def settlement_ui(t, seek):
     hide_win = result_panel("HideWinPanel", "You survived!", "#2A9D8F", reward(
         "Reward", "+300", 200) + [
-        multiplier_strip(root + "/HideWinPanel/Card", 0),
-        button("AdBtn", "Multiply!", [call(GM, "HideGameAdSettlementFinish")], pos=(0, -260),
+        multiplier_strip(0),
+        button("AdBtn", "Multiply!", [call(t.gm, "HideGameAdSettlementFinish")], pos=(0, -260),
                color="#E63946", icon="Icon/icon_ad"),
-        button("NoThanks", "No thanks", [call(GM, "HideGameSettlementFinish")],
+        button("NoThanks", "No thanks", [call(t.gm, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
     ])
     hide_lose = result_panel("HideLosePanel", "Grabbed!", "#9D0208", reward(
         "Reward", "+100", 200) + [
-        button("AdBtn", "Be the ghost next!", [call(GM, "HideGameAdSettlementFinish")],
+        button("AdBtn", "Be the ghost next!", [call(t.gm, "HideGameAdSettlementFinish")],
                pos=(0, -80), size=(800, 150), font=50, color="#E63946", icon="Icon/icon_ad"),
-        button("NoThanks", "Continue", [call(GM, "HideGameSettlementFinish")],
+        button("NoThanks", "Continue", [call(t.gm, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
     ])
-    seek_icons = []
+    found, missed = [], []
     for k in range(3):
-        seek_icons.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
-                                              image("#FFFFFF", "Icon/mark_found", raycast=False)]))
-        seek_icons.append(obj("Missed%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
-                                               image("#FFFFFF", "Icon/mark_miss", raycast=False)]))
+        found.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
+                                         image("#FFFFFF", "Icon/mark_found", raycast=False)]))
+        missed.append(obj("Missed%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
+                                           image("#FFFFFF", "Icon/mark_miss", raycast=False)]))
+    seek_icons = [icon for pair in zip(found, missed) for icon in pair]
+    seek_reward = reward("Reward for the hiders found", "+0", -10, name="CoinNum")
     seek_win = obj("SeekWinPanel", [stretch(), comp(
         "SeekSettlementPanel",
-        FindImgList=["%s/SeekWinPanel/Card/Found%d" % (root, k) for k in range(3)],
-        NoFindImgList=["%s/SeekWinPanel/Card/Missed%d" % (root, k) for k in range(3)],
-        CoinNum="%s/SeekWinPanel/Card/CoinNum:Text" % root),
-        comp("SeekMarksInRoundOrder", m_Panel="%s/SeekWinPanel:SeekSettlementPanel" % root,
-             m_RoundMarks=["@/Canvas/SeekUI/Item%d:SeekLeftItem" % k for k in range(3)])], [
+        FindImgList=[ref(icon) for icon in found],
+        NoFindImgList=[ref(icon) for icon in missed],
+        CoinNum=ref(seek_reward[1], "Text")),
+        comp("SeekMarksInRoundOrder", m_Panel=this("SeekSettlementPanel"),
+             m_RoundMarks=[ref(seek.child("Item%d" % k), "SeekLeftItem") for k in range(3)])], [
         panel("Card", "#6D597A", pos=(0, 120), size=(960, 1000), children=seek_icons + [
             label("Title", "Hunt over!", anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                   font=100),
-        ] + reward("Reward for the hiders found", "+0", -10, name="CoinNum") + [
-            button("AdBtn", "Get +300", [call(GM, "SeekGameAdSettlementFinish")],
+        ] + seek_reward + [
+            button("AdBtn", "Get +300", [call(t.gm, "SeekGameAdSettlementFinish")],
                    pos=(0, -230), color="#E63946", icon="Icon/icon_ad"),
-            button("NoThanks", "Collect", [call(GM, "SeekGameSettlementFinish")],
+            button("NoThanks", "Collect", [call(t.gm, "SeekGameSettlementFinish")],
                    anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
             native_frame("NativeFrame"),
         ]),
     ], active=False)
     seek_lose = result_panel("SeekLosePanel", "Nobody found", "#6D597A", [
-        button("NoThanks", "Continue", [call(GM, "SeekGameSettlementFinish")],
+        button("NoThanks", "Continue", [call(t.gm, "SeekGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
     ])
 
     def race_panel(name, title, color, win):
-        path = "%s/%s/Card" % (root, name)
-        calls_ad = [call(GM, "RaceGameAdSettlementFinish")]
-        calls_plain = [call(GM, "RaceGameSettlementFinish")]
-        fields = dict(BaseReward=path + "/BaseReward:Text",
-                      AliveReward=path + "/AliveReward:Text", CoinNum=path + "/CoinNum:Text")
+        calls_ad = [call(t.gm, "RaceGameAdSettlementFinish")]
+        calls_plain = [call(t.gm, "RaceGameSettlementFinish")]
+        base = reward_row("BaseReward", "Finish line", "200", 250)
+        alive = reward_row("AliveReward", "Racers eaten", "0", 165)
         amount = reward_row("CoinNum", "Total", "200", 50)
+        fields = dict(BaseReward=ref(base[1], "Text"), AliveReward=ref(alive[1], "Text"),
+                      CoinNum=ref(amount[1], "Text"))
         if win:
             # The win pays the strip's amount with an ad: CoinNum is the strip's label.
-            fields["CoinNum"] = path + "/Multiple/CoinLab:Text"
-            fields["Multipe"] = path + "/Multiple:HideSettlementWinMultiple"
-            amount = [multiplier_strip(path, -20)]
+            amount = [multiplier_strip(-20)]
+            fields["CoinNum"] = ref(amount[0].child("CoinLab"), "Text")
+            fields["Multipe"] = ref(amount[0], "HideSettlementWinMultiple")
         return obj(name, [stretch(), comp("RaceSettlementPanel", **fields)], [
             panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
                 label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                       font=100),
-            ] + reward_row("BaseReward", "Finish line", "200", 250)
-              + reward_row("AliveReward", "Racers eaten", "0", 165) + amount + [
+            ] + base + alive + amount + [
                 button("AdBtn", "Multiply!" if win else "Race again", calls_ad,
                        pos=(0, -270), color="#E63946", icon="Icon/icon_ad"),
                 button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0), pos=(0, 90),
@@ -682,7 +638,6 @@ def settlement_ui():
 
 
 def guide_ui():
-    gm = "@/Managers/GuideManager:GuideManager"
     return obj("Guide", [stretch()], [
         obj("Start", [stretch()], [
             label("Text", "Drag anywhere to walk", anchor=(0.5, 0), pos=(0, 620),
@@ -701,43 +656,57 @@ def guide_ui():
     ], active=False)
 
 
-def ui_canvas():
+def joystick():
+    handle = obj("Handle", [rect(size=(140, 140)),
+                            image("#FFFFFF", "Icon/joystick_handle", raycast=False)])
+    background = obj("Background", [rect((0, 0), pos=(0, 0), size=(300, 300)),
+                                    image("#FFFFFF88", "Icon/joystick_bg", raycast=False)],
+                     [handle])
+    return obj("Joystick", [stretch(), image("#00000001"),
+                            comp("HideGameJoystick", handleRange=1.0, deadZone=0.05,
+                                 background=ref(background, "RectTransform"),
+                                 handle=ref(handle, "RectTransform"))], [background],
+               active=False)
+
+
+def transition():
+    bg = obj("Bg", [stretch(), image("#1D1A2FFF", raycast=True)])
+    return obj("Transition", [stretch(), comp("TransitionPanel", BgImg=ref(bg, "Image"))], [
+        bg,
+        # What the covered screen shows while the level is set up behind it.
+        obj("Banner", [rect(size=(1000, 400)), text("", 110, "#FFD166"),
+                       comp("LevelBanner", m_Text=this("Text"),
+                            m_HideText="Level {level}\nHide and seek",
+                            m_RaceText="Level {level}\nRace",
+                            m_FadeWith=ref(bg, "Image"),
+                            m_OnlyFromHome=True)]),
+    ], active=False)
+
+
+def player_tip():
+    return obj("PlayerTip", [rect(size=(220, 110))], [
+        label("You", "YOU", size=(220, 110), font=60, color="#FFD166"),
+    ], active=False)
+
+
+def ui_canvas(t, tip):
+    shop = shop_screen.shop_ui(THIS)
+    seek = seek_ui()
     return obj("Canvas", [comp("RectTransform"), comp("Canvas", sortingOrder=0)], [
-        obj("PlayerTip", [rect(size=(220, 110))], [
-            label("You", "YOU", size=(220, 110), font=60, color="#FFD166"),
-        ], active=False),
-        main_ui(),
-        shop_screen.shop_ui(THIS),  # under the head bar, whose Home button leads back out
-        head_panel(),
-        be_the_hunter_ui(),
+        tip,
+        main_ui(t, shop),
+        shop,  # under the head bar, whose Home button leads back out
+        head_panel(t),
+        be_the_hunter_ui(t),
         hunter_countdown_ui(),
-        seek_ui(),
-        obj("Joystick", [stretch(), image("#00000001"),
-                         comp("HideGameJoystick", handleRange=1.0, deadZone=0.05,
-                              background="@/Canvas/Joystick/Background:RectTransform",
-                              handle="@/Canvas/Joystick/Background/Handle:RectTransform")], [
-            obj("Background", [rect((0, 0), pos=(0, 0), size=(300, 300)),
-                               image("#FFFFFF88", "Icon/joystick_bg", raycast=False)], [
-                obj("Handle", [rect(size=(140, 140)),
-                               image("#FFFFFF", "Icon/joystick_handle", raycast=False)]),
-            ]),
-        ], active=False),
+        seek,
+        joystick(),
         # Above the stick's full-screen touch area, so that its button takes its own taps.
-        hide_ui(),
+        hide_ui(t),
         guide_ui(),
-        setting_ui(),
-        settlement_ui(),
-        obj("Transition", [stretch(), comp("TransitionPanel",
-                                           BgImg="@/Canvas/Transition/Bg:Image")], [
-            obj("Bg", [stretch(), image("#1D1A2FFF", raycast=True)]),
-            # What the covered screen shows while the level is set up behind it.
-            obj("Banner", [rect(size=(1000, 400)), text("", 110, "#FFD166"),
-                           comp("LevelBanner", m_Text="@/Canvas/Transition/Banner:Text",
-                                m_HideText="Level {level}\nHide and seek",
-                                m_RaceText="Level {level}\nRace",
-                                m_FadeWith="@/Canvas/Transition/Bg:Image",
-                                m_OnlyFromHome=True)]),
-        ], active=False),
+        setting_ui(t),
+        settlement_ui(t, seek),
+        transition(),
         obj("AdOverlay", [stretch(), image("#000000EE")], [
             label("Text", "Advertisement", font=90),
         ], active=False),
@@ -746,44 +715,68 @@ def ui_canvas():
 
 # ---------------------------------------------------------------- managers and world
 
-def managers():
+def managers(rooms, course):
+    """The managers; their links to the UI and the cast are made by connect()."""
+    effects = obj("Effects", [comp("AudioSource", volume=0.9)])
+    music = obj("Music", [comp("AudioSource", volume=0.5, loop=True)])
+    race_audio = obj("RaceAudio", [comp("AudioSource", volume=0.5, loop=True)])
     return obj("Managers", [], [
         obj("Loom", [comp("Loom")]),
-        obj("VarnoSDKManager", [comp(
-            "VarnoSDKManager",
-            m_LoseNativeAdImg="@/Canvas/SettlementUI/HideLosePanel/Card/NativeFrame:Image",
-            m_HideSuccessNativeAdImg="@/Canvas/SettlementUI/HideWinPanel/Card/NativeFrame:Image",
-            m_SeekSuccessNativeAdImg="@/Canvas/SettlementUI/SeekWinPanel/Card/NativeFrame:Image",
-            m_RaceSuccessNativeAdImg="@/Canvas/SettlementUI/RaceWinPanel/Card/NativeFrame:Image",
-            m_RaceLoseNativeAdImg="@/Canvas/SettlementUI/RaceLosePanel/Card/NativeFrame:Image",
-        )]),
+        obj("VarnoSDKManager", [comp("VarnoSDKManager")]),
         obj("SoundManager", [comp(
-            "SoundManager", audioSource="@/Managers/SoundManager/Effects:AudioSource",
-            bgmAudioSource="@/Managers/SoundManager/Music:AudioSource",
-            raceAudioSource="@/Managers/SoundManager/RaceAudio:AudioSource",
-            VoiceOnBtn="@/Canvas/SettingUI/Window/VoiceOnBtn",
-            VoiceOffBtn="@/Canvas/SettingUI/Window/VoiceOffBtn")], [
-            obj("Effects", [comp("AudioSource", volume=0.9)]),
-            obj("Music", [comp("AudioSource", volume=0.5, loop=True)]),
-            obj("RaceAudio", [comp("AudioSource", volume=0.5, loop=True)]),
-        ]),
-        obj("GuideManager", [comp("GuideManager", m_GuidePanel="@/Canvas/Guide",
-                                  m_StartPanel="@/Canvas/Guide/Start",
-                                  m_TipPanel="@/Canvas/Guide/Tip",
-                                  m_FinshPanel="@/Canvas/Guide/Finish",
-                                  m_TipLab="@/Canvas/Guide/Tip/TipLab:Text")]),
-        obj("SceneManager", [comp("SceneManager", SceneSettingList=scene_settings(),
-                                  RaceGameScene="@/RaceCourse")]),
-        obj("GameManager", [comp(
-            "GameManager", MainUI="@/Canvas/MainUI", SettingUI="@/Canvas/SettingUI",
-            SettlementUI="@/Canvas/SettlementUI", ShopUI="@/Canvas/ShopUI",
-            HideUI="@/Canvas/HideUI", BeTheHunterUI="@/Canvas/BeTheHunterUI",
-            HunterCountDownUI="@/Canvas/HunterCountDownUI",
-            RaceCountDownUI="@/RaceHud/RaceCountDownPanel",
-            SeekUI="@/Canvas/SeekUI:SeekPanel", HeadUI="@/Canvas/Head:HeadPanel",
-            TransitionUI="@/Canvas/Transition:TransitionPanel",
-            HideAndSeek=HS, RaceGame="@/RaceCourse:GameModeRace", DoorMan="@/DoorMan")]),
+            "SoundManager", audioSource=ref(effects, "AudioSource"),
+            bgmAudioSource=ref(music, "AudioSource"),
+            raceAudioSource=ref(race_audio, "AudioSource"))], [effects, music, race_audio]),
+        obj("GuideManager", [comp("GuideManager")]),
+        obj("SceneManager", [comp("SceneManager", SceneSettingList=scene_settings(rooms),
+                                  RaceGameScene=ref(course))]),
+        obj("GameManager", [comp("GameManager")]),
     ])
+
+
+class Targets:
+    """What the UI's buttons call."""
+
+    def __init__(self, managers, hide_and_seek):
+        self.gm = ref(managers.child("GameManager"), "GameManager")
+        self.sound = ref(managers.child("SoundManager"), "SoundManager")
+        self.sdk = ref(managers.child("VarnoSDKManager"), "VarnoSDKManager")
+        self.hs = ref(hide_and_seek, "GameModeHideAndSeek")
+
+
+def connect(managers, canvas, hud, course, hide_and_seek, door_man):
+    """The links between the scene's parts that point both ways, made once all of them exist."""
+    def ui(path, type_name=None):
+        return ref(canvas.child(path), type_name)
+
+    def native(panel):
+        return ui("SettlementUI/%s/Card/NativeFrame" % panel, "Image")
+
+    managers.child("VarnoSDKManager").component("VarnoSDKManager").update(
+        m_LoseNativeAdImg=native("HideLosePanel"),
+        m_HideSuccessNativeAdImg=native("HideWinPanel"),
+        m_SeekSuccessNativeAdImg=native("SeekWinPanel"),
+        m_RaceSuccessNativeAdImg=native("RaceWinPanel"),
+        m_RaceLoseNativeAdImg=native("RaceLosePanel"))
+    managers.child("SoundManager").component("SoundManager").update(
+        VoiceOnBtn=ui("SettingUI/Window/VoiceOnBtn"),
+        VoiceOffBtn=ui("SettingUI/Window/VoiceOffBtn"))
+    managers.child("GuideManager").component("GuideManager").update(
+        m_GuidePanel=ui("Guide"), m_StartPanel=ui("Guide/Start"), m_TipPanel=ui("Guide/Tip"),
+        m_FinshPanel=ui("Guide/Finish"), m_TipLab=ui("Guide/Tip/TipLab", "Text"))
+    managers.child("GameManager").component("GameManager").update(
+        MainUI=ui("MainUI"), SettingUI=ui("SettingUI"), SettlementUI=ui("SettlementUI"),
+        ShopUI=ui("ShopUI"), HideUI=ui("HideUI"), BeTheHunterUI=ui("BeTheHunterUI"),
+        HunterCountDownUI=ui("HunterCountDownUI"),
+        RaceCountDownUI=ref(hud.child("RaceCountDownPanel")),
+        SeekUI=ui("SeekUI", "SeekPanel"), HeadUI=ui("Head", "HeadPanel"),
+        TransitionUI=ui("Transition", "TransitionPanel"),
+        HideAndSeek=ref(hide_and_seek, "GameModeHideAndSeek"),
+        RaceGame=ref(course, "GameModeRace"), DoorMan=ref(door_man))
+    hide_and_seek.component("GameModeHideAndSeek").update(
+        m_Joystick=ui("Joystick", "HideGameJoystick"), m_EnterSkin=ui("MainUI/SkinBtn"))
+    course.components[0].update(Joystick=ui("Joystick", "HideGameJoystick"),
+                                RaceGameUI=ref(hud.child("RaceGamePanel"), "RaceGamePanel"))
 
 
 def home_camera_cuts():
@@ -811,27 +804,30 @@ def world():
 
 
 def race_course():
-    # The race lives in its own prefab when it exists; otherwise an empty course root.
-    path = os.path.join(ROOT, "assets", "prefabs", "race", "RaceCourse.json")
-    if os.path.exists(path):
-        # Away from the rooms: the navmesh is built from hidden objects too.
-        return prefab("prefabs/race/RaceCourse.json", name="RaceCourse", active=False,
-                      pos=(-40.0, 0.0, -60.0), extra={"components": [{
-                          "type": "GameModeRace",
-                          "Joystick": "@/Canvas/Joystick:HideGameJoystick",
-                          "RaceGameUI": "@/RaceHud/RaceGamePanel:RaceGamePanel"}]})
-    return obj("RaceCourse", [comp("GameModeRace", Player="@/RaceCourse/RacePlayer:RacePlayer")],
-               [obj("RacePlayer", [comp("RacePlayer")])], active=False, pos=(0.0, 0.0, -60.0))
+    # Away from the rooms: the navmesh is built from hidden objects too. Its links to the
+    # joystick and the HUD are made by connect().
+    return PREFABS.place("prefabs/race/RaceCourse.json", name="RaceCourse", active=False,
+                         pos=(-40.0, 0.0, -60.0), components=[comp("GameModeRace")])
+
+
+def race_hud(course):
+    race = ref(course, "GameModeRace")
+    return PREFABS.place("prefabs/race/RaceHud.json", name="RaceHud", children={
+        "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
+            "type": "Button", "onClick": [call(race, "RaceGameHide")]}]},
+        "RaceGamePanel/GhostMarker": {"components": [{
+            "type": "RaceGhostMarker", "m_Ghost": ref(course.child("RaceGhost")),
+            "m_Race": race}]}})
 
 
 def toast_canvas():
     # Above every other canvas, as the publisher's toast is above the game on a phone.
+    message = label("Text", "", size=(880, 170), font=46)
     return obj("ToastCanvas", [comp("RectTransform"), comp("Canvas", sortingOrder=50)], [
         obj("Toast", [rect((0.5, 1), pos=(0, -330), size=(920, 190)),
                       image("#222222EE", "Icon/panel", raycast=False),
-                      comp("SimulatedToastPanel", m_Text="@/ToastCanvas/Toast/Text:Text")], [
-            label("Text", "", size=(880, 170), font=46),
-        ], active=False),
+                      comp("SimulatedToastPanel", m_Text=ref(message, "Text"))], [message],
+            active=False),
     ])
 
 
@@ -839,47 +835,46 @@ def room_prefabs(rooms):
     """Writes each room to prefabs/rooms/<Name>.json and returns the scene's placements of them.
 
     A room is a prefab of its own so that other scenes (the rooms showcase of the asset tests)
-    place exactly the rooms the game plays in."""
+    place exactly the rooms the game plays in. The scene places it at its root under its own
+    name, so its references read "@/<Name>/..."."""
     placements = []
     for r in rooms:
-        relative = "prefabs/rooms/%s.json" % r["name"]
-        path = os.path.join(ROOT, "assets", relative)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(r, f, ensure_ascii=False, indent=1)
-            f.write("\n")
-        placements.append(prefab(relative))
+        relative = "prefabs/rooms/%s.json" % r.name
+        write_json(os.path.join(ROOT, "assets", relative), prefab_json(r, relative, anchored=False))
+        placements.append(Placement(relative, r))
     return placements
 
 
 def build():
-    objects = [managers(), ui_canvas(), toast_canvas()] + world()
     rooms = [room(i, room_def) for i, room_def in enumerate(ROOMS)]
-    objects += room_prefabs(room_scenery.add_to_rooms(rooms))  # with what moves and glows
-    objects.append(race_course())
-    objects.append(prefab("prefabs/race/RaceHud.json", name="RaceHud", extra={"children": {
-        "RaceGamePanel/WaitReplayPanel/Card/ReviveBtn": {"components": [{
-            "type": "Button",
-            "onClick": [call("@/RaceCourse:GameModeRace", "RaceGameHide")]}]},
-        "RaceGamePanel/GhostMarker": {"components": [{
-            "type": "RaceGhostMarker", "m_Ghost": "@/RaceCourse/RaceGhost",
-            "m_Race": "@/RaceCourse:GameModeRace"}]}}}))
-    objects.append(cast())
-    objects.append(prefab("prefabs/characters/Character_Red.json", name="DoorMan",
-                          extra={"components": [{"type": "GameCharacter"}]}))
-    objects.append(obj("Templates", [], [
+    rooms = room_prefabs(room_scenery.add_to_rooms(rooms))  # with what moves and glows
+    course = race_course()
+    hud = race_hud(course)
+    templates = obj("Templates", [], [
         # Active under an inactive root: copies keep the template's own flag.
-        prefab("prefabs/pieces/ChangeEffect.json", name="ChangeEffect", active=True),
-    ], active=False))
-    return {"objects": objects}
+        PREFABS.place("prefabs/pieces/ChangeEffect.json", name="ChangeEffect", active=True),
+    ], active=False)
+    door_man = PREFABS.place("prefabs/characters/Character_Red.json", name="DoorMan",
+                             components=[comp("GameCharacter")])
+    tip = player_tip()
+    hide_and_seek = cast(templates, tip)
+    managers_root = managers(rooms, course)
+    canvas = ui_canvas(Targets(managers_root, hide_and_seek), tip)
+    connect(managers_root, canvas, hud, course, hide_and_seek, door_man)
+    objects = [managers_root, canvas, toast_canvas()] + world() + rooms
+    objects += [course, hud, hide_and_seek, door_man, templates]
+    return scene_json(objects, "scenes/game.json")
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
 
 
 def main():
-    scene = build()
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(scene, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_json(OUT, build())
     print("wrote", os.path.relpath(OUT, ROOT))
     return navmesh_bake.bake()  # the scene's navigation tiles follow it
 

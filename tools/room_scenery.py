@@ -26,6 +26,7 @@ ASSETS = os.path.join(HERE, "..", "assets")
 sys.path.insert(0, HERE)
 
 from generate_icons import Canvas  # noqa: E402
+from scene_nodes import comp, obj, shape, this  # noqa: E402
 from toybox import write_json  # noqa: E402
 
 
@@ -290,30 +291,8 @@ def write_assets(root=ASSETS):
 
 # ---------------------------------------------------------------- placement in the rooms
 
-def _obj(name, components=(), children=(), pos=None, rot=None, scale=None):
-    o = {"name": name}
-    t = {}
-    for key, value in (("position", pos), ("rotation", rot), ("scale", scale)):
-        if value is not None:
-            t[key] = [round(v, 4) for v in value]
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def _comp(type_name, **fields):
-    c = {"type": type_name}
-    c.update(fields)
-    return c
-
-
 def _shape(name, mesh, material, pos, scale, rot=None, extra=()):
-    return _obj(name, [_comp("MeshFilter", mesh=mesh), _comp("MeshRenderer", materials=[material])]
-                + list(extra), pos=pos, rot=rot, scale=scale)
+    return shape(name, pos, scale, material, mesh, rot, extra)
 
 
 def _sheet(texture, cols, rows, fps, play_count=1, order="Order"):
@@ -328,22 +307,22 @@ def stage():
             tiles.append(_shape("Tile_%d_%d" % (row, col), "Primitive/Cube",
                                 "Material/Scenery_DanceFloor",
                                 (-2.5 + col, 0.515, 10.8 + row), (0.96, 0.02, 0.96),
-                                extra=[_comp("DanceFloor_RandomColours")]))
+                                extra=[comp("DanceFloor_RandomColours")]))
     # The speed component sits on the parent, so it starts before the tiles.
-    floor = _obj("DanceFloor", [_comp("DanceFloor_ChangeSpeed", animSpeedValue=1.5)], tiles)
+    floor = obj("DanceFloor", [comp("DanceFloor_ChangeSpeed", animSpeedValue=1.5)], tiles)
     beams = []
     for k, (x, material, h, v) in enumerate(((-2.4, "Material/Scenery_SpotlightBeam", 0.12, 0.35),
                                              (2.4, "Material/Scenery_SpotlightBeamPink", -0.1, 0.3))):
-        beams.append(_obj("Spotlight%d" % k, [], [
+        beams.append(obj("Spotlight%d" % k, [], [
             _shape("Housing", "Primitive/Cylinder", "Material/Furniture_Dark", (0, 0.1, 0),
                    (0.36, 0.2, 0.36)),
             _shape("Beam", "Mesh/Scenery/Cone", material, (0, 0, 0), (1.1, 2.6, 1.1),
-                   extra=[_comp("ScrollUV_Spotlight", horizontalScrollSpeed=h,
+                   extra=[comp("ScrollUV_Spotlight", horizontalScrollSpeed=h,
                                 verticalScrollSpeed=v)]),
         ], pos=(x, 3.1, 11.6), rot=(0, 0, -12 if x < 0 else 12)))
-    lamp = _obj("StageLamp", [_comp("Light", lightType="Point", color="#FF9AD5", intensity=1.5,
+    lamp = obj("StageLamp", [comp("Light", lightType="Point", color="#FF9AD5", intensity=1.5,
                                     range=6.5),
-                              _comp("Flickering_Light", flickerLight="@/Stage/Scenery/StageLamp:Light")],
+                              comp("Flickering_Light", flickerLight=this("Light"))],
                 [_shape("Bulb", "Primitive/Sphere", "Material/Scenery_StageLamp", (0, 0, 0),
                         (0.25, 0.25, 0.25))],
                 pos=(0.0, 2.7, 12.8))
@@ -352,7 +331,7 @@ def stage():
 
 def kindergarten():
     def pulse(target, seconds):
-        return _comp("PingpongScale", TargetScale=list(target), ScaleTime=seconds, LoopCount=-1)
+        return comp("PingpongScale", TargetScale=list(target), ScaleTime=seconds, LoopCount=-1)
 
     toys = [
         ("Ball", "Primitive/Sphere", "Material/Scenery_Toy_Red", (4.65, 1.62, 10.0), 0.42, 0.7),
@@ -373,12 +352,12 @@ def kindergarten():
                       (4.0, 2.4, 13.86), (0.8, 0.8, 0.05),
                       extra=[pulse((1.0, 1.0, 0.05), 1.4)]))
     # A toy that now and then hops, spins or wiggles (triggers Start1 to Start3).
-    out.append(_obj("HoppingToy", [
-        _comp("Animator", controller="Animation/Scenery_ToyHop"),
-        _comp("VGUtilsAnimatorPeriodParam", PeriodMin=1.5, PeriodMax=3.5, UseIndex=True,
+    out.append(obj("HoppingToy", [
+        comp("Animator", controller="Animation/Scenery_ToyHop"),
+        comp("VGUtilsAnimatorPeriodParam", PeriodMin=1.5, PeriodMax=3.5, UseIndex=True,
               IndexMin=1, IndexMax=4, ParamName="Start", Loop=True),
     ], [
-        _obj("Body", [], [
+        obj("Body", [], [
             _shape("Torso", "Primitive/Sphere", "Material/Scenery_Toy_Yellow", (0, 0.32, 0),
                    (0.5, 0.55, 0.5)),
             _shape("Head", "Primitive/Sphere", "Material/Scenery_Toy_Red", (0, 0.72, 0),
@@ -394,7 +373,7 @@ def office():
         # In front of the dark monitor box, tipped back toward the room's camera.
         out.append(_shape("Monitor%s" % side, "Primitive/Quad", "Material/Scenery_Monitor",
                           (x, 1.05, 6.72), (0.72, 0.44, 1.0), rot=(10, 0, 0), extra=[
-                              _comp("VGUtilsAnimatedTexture", Map="Emission",
+                              comp("VGUtilsAnimatedTexture", Map="Emission",
                                     AnimationsOrder="Order", Animations=[
                                         _sheet("Texture/Scenery_ScreenCode", 4, 2, 5, 2),
                                         _sheet("Texture/Scenery_ScreenChart", 4, 2, 4, 1,
@@ -402,32 +381,32 @@ def office():
                                         _sheet("Texture/Scenery_ScreenStatic", 2, 2, 16, 3,
                                                "Random"),
                                     ])]))
-        out.append(_obj("ScreenGlow%s" % side, [
-            _comp("Light", lightType="Point", color="#4060A0", intensity=1.5, range=2.6),
-            _comp("Flickering_Light"),
+        out.append(obj("ScreenGlow%s" % side, [
+            comp("Light", lightType="Point", color="#4060A0", intensity=1.5, range=2.6),
+            comp("Flickering_Light"),
         ], pos=(x, 1.2, 6.2)))
     return out
 
 
 def bedroom():
-    return [_obj("NightLight", [], [
+    return [obj("NightLight", [], [
         _shape("Base", "Primitive/Cylinder", "Material/Scenery_NightLightBase", (0, 0.06, 0),
                (0.3, 0.06, 0.3)),
         _shape("Shade", "Primitive/Sphere", "Material/Scenery_NightLightShade", (0, 0.32, 0),
                (0.42, 0.42, 0.42), rot=(0, 180, 0), extra=[
-                   _comp("VGUtilsAnimatedTexture", Map="Main", Animations=[
+                   comp("VGUtilsAnimatedTexture", Map="Main", Animations=[
                        _sheet("Texture/Scenery_NightLightMoon", 4, 2, 3, 1, "PingPong"),
                    ]),
-                   _comp("PingpongScale", TargetScale=[0.47, 0.47, 0.47], ScaleTime=1.6,
+                   comp("PingpongScale", TargetScale=[0.47, 0.47, 0.47], ScaleTime=1.6,
                          LoopCount=-1),
                ]),
         _shape("Halo", "Primitive/Sphere", "Material/Scenery_NightLightHalo", (0, 0.32, 0),
                (0.62, 0.62, 0.62), extra=[
-                   _comp("PingpongScale", TargetScale=[0.8, 0.8, 0.8], ScaleTime=1.6,
+                   comp("PingpongScale", TargetScale=[0.8, 0.8, 0.8], ScaleTime=1.6,
                          LoopCount=-1)]),
-        _obj("Glow", [_comp("Light", lightType="Point", color="#FF9A40", intensity=1.5,
+        obj("Glow", [comp("Light", lightType="Point", color="#FF9A40", intensity=1.5,
                             range=4.0),
-                      _comp("Flickering_Light")], pos=(0, 0.45, 0)),
+                      comp("Flickering_Light")], pos=(0, 0.45, 0)),
     ], pos=(-1.8, 0.0, 13.1), scale=(1.7, 1.7, 1.7))]
 
 
@@ -438,9 +417,9 @@ ROOM_SCENERY = {"Stage": stage, "Kindergarten": kindergarten, "Office": office,
 def add_to_rooms(rooms):
     """Appends a "Scenery" child with the room's living details to each room object."""
     for room in rooms:
-        build = ROOM_SCENERY.get(room["name"])
+        build = ROOM_SCENERY.get(room.name)
         if build:
-            room.setdefault("children", []).append(_obj("Scenery", [], build()))
+            room.add(obj("Scenery", [], build()))
     return rooms
 
 

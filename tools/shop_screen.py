@@ -10,9 +10,7 @@ Rows stretch with the screen width: a tall 720 x 1600 window has a canvas only ~
 units wide, so nothing here may assume the full 1080.
 """
 
-ROOT = "@/Canvas/ShopUI"
-PAGES = ROOT + "/Pages"
-PAGE_VIEW = PAGES + ":PageView"
+from scene_nodes import ref
 
 SKIN_NAMES = ["Boo", "Siren", "Figure", "Blue King"]
 MAP_NAMES = ["Bedroom", "Kindergarten", "Office", "Stage"]
@@ -22,9 +20,10 @@ CARD = "#FFF8EC"
 STRIP = "#3D405BDD"
 
 
-def open_calls(B, page):
+def open_calls(B, game_manager, shop, page):
     """What a home-screen shop button does: show the shop at one page."""
-    return [B.call(B.GM, "OpenShop"), B.call(PAGE_VIEW, "pageTo", page)]
+    return [B.call(game_manager, "OpenShop"),
+            B.call(ref(shop.child("Pages"), "PageView"), "pageTo", page)]
 
 
 def _frac_rect(B, x0, x1, top, height):
@@ -66,9 +65,8 @@ def _row_components(B, kind, group):
     return [B.comp("Toggle", group=group), B.comp(kind)]
 
 
-def skin_row(B, k):
+def skin_row(B, k, group):
     x0, x1 = (0.03, 0.485) if k % 2 == 0 else (0.515, 0.97)
-    group = PAGES + "/Content/SkinPage/Rows:ToggleGroup"
     strip = B.comp("RectTransform", anchorMin=[0.06, 0], anchorMax=[0.94, 0], pivot=[0.5, 0],
                    anchoredPosition=[0, 24], sizeDelta=[0, 96])
     return B.obj("Skin%d" % k, [_frac_rect(B, x0, x1, (k // 2) * 420, 400),
@@ -85,8 +83,7 @@ def skin_row(B, k):
     ])
 
 
-def map_row(B, k):
-    group = PAGES + "/Content/MapPage/Rows:ToggleGroup"
+def map_row(B, k, group):
     counters = []
     for line, (caption, name) in enumerate((("Played", "PlayTimeLab"), ("Won", "WinTimeLab"))):
         y = -168 - 54 * line
@@ -113,45 +110,44 @@ def map_row(B, k):
     ])
 
 
+def rows(B, top, row):
+    """The rows of a page in one toggle group, so choosing one lets go of the others."""
+    group = B.obj("Rows", [B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
+                                  pivot=[0.5, 1], anchoredPosition=[0, -top],
+                                  sizeDelta=[0, -top]),
+                           B.comp("ToggleGroup", allowSwitchOff=True)])
+    return group.add(*[row(B, k, ref(group, "ToggleGroup")) for k in range(4)])
+
+
 def skin_page(B):
-    path = PAGES + "/Content/SkinPage"
+    skins = rows(B, 470, skin_row)
     return B.obj("SkinPage", [
         B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0.5, 1], pivot=[0.5, 0.5],
                anchoredPosition=[0, 0], sizeDelta=[0, 0]),
-        B.comp("SkinPanel", m_Content=path + "/Rows"),
+        B.comp("SkinPanel", m_Content=ref(skins)),
     ], [
         B.obj("PreImg", [B.rect((0.5, 1), pivot=(0.5, 1), pos=(0, -10), size=(430, 430)),
                          B.image("#FFFFFF", raycast=False)]),
-        B.obj("Rows", [B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
-                              pivot=[0.5, 1], anchoredPosition=[0, -470],
-                              sizeDelta=[0, -470]),
-                       B.comp("ToggleGroup", allowSwitchOff=True)],
-              [skin_row(B, k) for k in range(4)]),
+        skins,
     ])
 
 
 def map_page(B):
-    path = PAGES + "/Content/MapPage"
+    maps = rows(B, 10, map_row)
     return B.obj("MapPage", [
         B.comp("RectTransform", anchorMin=[0.5, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
                anchoredPosition=[0, 0], sizeDelta=[0, 0]),
-        B.comp("ScenePanel", m_Content=path + "/Rows"),
-    ], [
-        B.obj("Rows", [B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1],
-                              pivot=[0.5, 1], anchoredPosition=[0, -10],
-                              sizeDelta=[0, -10]),
-                       B.comp("ToggleGroup", allowSwitchOff=True)],
-              [map_row(B, k) for k in range(4)]),
-    ])
+        B.comp("ScenePanel", m_Content=ref(maps)),
+    ], [maps])
 
 
-def tabs(B):
+def tabs(B, page_view):
     def tab(name, caption, page, x0, x1, color):
         return B.obj(name, [B.comp("RectTransform", anchorMin=[x0, 0], anchorMax=[x1, 1],
                                    pivot=[0.5, 0.5], anchoredPosition=[0, 0],
                                    sizeDelta=[0, 0]),
                             B.image(color, "Icon/btn_yellow"),
-                            B.comp("Button", onClick=[B.call(PAGE_VIEW, "pageTo", page)])], [
+                            B.comp("Button", onClick=[B.call(page_view, "pageTo", page)])], [
             B.label("Label", caption, size=(400, 110), font=58),
         ])
     return B.obj("Tabs", [_frac_rect(B, 0.04, 0.96, 225, 120)], [
@@ -161,38 +157,36 @@ def tabs(B):
 
 
 def page_dots(B):
-    dots = []
+    dots = B.obj("Dots", [B.rect((0.5, 0), pos=(0, 70), size=(200, 60)), B.comp("ToggleGroup")])
     for k in range(2):
-        dots.append(B.obj("Dot%d" % k, [
+        on = B.obj("On", [B.stretch(6), B.image("#FFD166", "Icon/panel", raycast=False)])
+        dots.add(B.obj("Dot%d" % k, [
             B.rect((0.5, 0.5), pos=(-40 + 80 * k, 0), size=(44, 44)),
             B.image("#FFFFFF55", "Icon/panel", raycast=False),
-            B.comp("Toggle", group=ROOT + "/Dots:ToggleGroup", interactable=False,
-                   graphic=ROOT + "/Dots/Dot%d/On:Image" % k),
-        ], [
-            B.obj("On", [B.stretch(6), B.image("#FFD166", "Icon/panel", raycast=False)]),
-        ]))
-    return B.obj("Dots", [B.rect((0.5, 0), pos=(0, 70), size=(200, 60)),
-                          B.comp("ToggleGroup")], dots)
+            B.comp("Toggle", group=ref(dots, "ToggleGroup"), interactable=False,
+                   graphic=ref(on, "Image")),
+        ], [on]))
+    return dots
 
 
 def shop_ui(B):
+    content = B.obj("Content", [B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1],
+                                       pivot=[0, 0.5], anchoredPosition=[0, 0],
+                                       sizeDelta=[2160, 0])],
+                    [skin_page(B), map_page(B)])
+    dots = page_dots(B)
     pages = B.obj("Pages", [
         B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
                anchoredPosition=[0, -120], sizeDelta=[0, -600]),
         B.image("#00000001"),
         B.comp("RectMask"),
-        B.comp("ScrollRect", content=PAGES + "/Content:RectTransform", horizontal=True,
+        B.comp("ScrollRect", content=ref(content, "RectTransform"), horizontal=True,
                vertical=False, inertia=False),
-        B.comp("PageView", content=PAGES + "/Content:RectTransform", sensitivity=1.0,
-               toggleList=ROOT + "/Dots:Transform"),
-    ], [
-        B.obj("Content", [B.comp("RectTransform", anchorMin=[0, 0], anchorMax=[0, 1],
-                                 pivot=[0, 0.5], anchoredPosition=[0, 0],
-                                 sizeDelta=[2160, 0])],
-              [skin_page(B), map_page(B)]),
-    ])
+        B.comp("PageView", content=ref(content, "RectTransform"), sensitivity=1.0,
+               toggleList=ref(dots, "Transform")),
+    ], [content])
     return B.obj("ShopUI", [B.stretch(), B.image("#1D3557FF"), B.comp("ShopBackKey")], [
-        tabs(B),
+        tabs(B, ref(pages, "PageView")),
         pages,
-        page_dots(B),
+        dots,
     ], active=False)
