@@ -21,8 +21,11 @@ the player along world z."""
 import json
 import os
 
+from scene_nodes import Prefabs, comp, float4, obj, prefab_json, ref, shape, this
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
+PREFABS = Prefabs(ASSETS)
 
 # ---------------------------------------------------------------- helpers
 
@@ -35,38 +38,7 @@ def vec(v):
     return [r4(x) for x in v]
 
 
-def obj(name, components=(), children=(), active=True, pos=None, rot=None, scale=None,
-        layer=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if layer is not None:
-        o["layer"] = layer
-    t = {}
-    if pos is not None:
-        t["position"] = vec(pos)
-    if rot is not None:
-        t["rotation"] = vec(rot)
-    if scale is not None:
-        t["scale"] = vec(scale)
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def comp(type_name, **fields):
-    c = {"type": type_name}
-    c.update(fields)
-    return c
-
-
-def visual(name, pos, size, material, mesh="Primitive/Cube", rot=None):
-    return obj(name, [comp("MeshFilter", mesh=mesh), comp("MeshRenderer", materials=[material])],
-               pos=pos, rot=rot, scale=size)
+visual = shape
 
 
 def write(relative, doc):
@@ -218,16 +190,17 @@ def jump_pad(name, x, from_segment, to_segment):
     pad_z = gap_start - PAD_SIZE / 2
     landing_z = gap_end + LANDING_BEYOND_EDGE
     index = name[-1]
+    link_start = obj("LinkStart", pos=(0, 0, 0.6))
+    landing = obj("Landing", pos=(0, high - low, landing_z - pad_z))
     pad = obj(name, [
         comp("BoxCollider", isTrigger=True, center=[0, 0.6, 0], size=[PAD_SIZE, 1.2, PAD_SIZE]),
-        comp("OffMeshLink", startTransform="@./JumpPads/%s/LinkStart" % name,
-             endTransform="@./JumpPads/%s/Landing" % name),
+        comp("OffMeshLink", startTransform=ref(link_start), endTransform=ref(landing)),
         comp("JumpTrigger"),
     ], [
         visual("Pad", (0, 0.05, 0), (PAD_SIZE - 0.4, 0.1, PAD_SIZE - 0.4),
                "Material/Course_JumpPad", mesh="Primitive/Cylinder"),
-        obj("LinkStart", pos=(0, 0, 0.6)),
-        obj("Landing", pos=(0, high - low, landing_z - pad_z)),
+        link_start,
+        landing,
     ] + pad_way_marks(high - low, landing_z - pad_z), pos=(x, low, pad_z))
     zone = obj("LandingZone" + index, [
         comp("BoxCollider", isTrigger=True, center=[0, 0.75, 0], size=[4.0, 1.5, 3.6]),
@@ -243,10 +216,10 @@ def jump_pads():
     return obj("JumpPads", children=parts)
 
 
-def guide_zone():
+def guide_zone(course):
     return obj("RaceGuideZone", [
         comp("BoxCollider", isTrigger=True, center=[0, 1.0, 0], size=[WIDTH, 2.0, 1.5]),
-        comp("RaceGuideTrigger", RaceGame="@."),
+        comp("RaceGuideTrigger", RaceGame=ref(course)),
     ], pos=(0, 0, 14.0))
 
 
@@ -261,20 +234,11 @@ def racer(name, colour, x, speed, script, finish, is_player=False):
         comp("Animator", controller="Animation/RaceCharacter"),
         comp("NavMeshAgent", speed=speed, acceleration=14.0, angularSpeed=720.0,
              stoppingDistance=0.05),
-        comp(script, TargetTrans="@./FinishMarkers/" + finish),
+        comp(script, TargetTrans=ref(finish)),
         comp("AgentLinkMover", method="Parabola", FaceTime=0.1),
     ]
-    return {"prefab": "prefabs/characters/Character_%s.json" % colour,
-            "override": {"name": name, "layer": "Racer",
-                         "transform": {"position": vec((x, 0, RACER_Z))},
-                         "components": components}}
-
-
-def racers():
-    children = [racer(n, c, x, NPC_SPEED, "RaceNpc", n) for n, c, x in NPCS]
-    name, colour, x = PLAYER
-    children.append(racer(name, colour, x, PLAYER_SPEED, "RacePlayer", name, is_player=True))
-    return obj("Racers", children=children)
+    return PREFABS.place("prefabs/characters/Character_%s.json" % colour, name=name,
+                         layer="Racer", pos=vec((x, 0, RACER_Z)), components=components)
 
 
 def finish_markers():
@@ -285,42 +249,47 @@ def finish_markers():
     return obj("FinishMarkers", children=markers)
 
 
-def ghost():
+def racers(markers):
+    children = [racer(n, c, x, NPC_SPEED, "RaceNpc", markers.child(n)) for n, c, x in NPCS]
+    name, colour, x = PLAYER
+    children.append(racer(name, colour, x, PLAYER_SPEED, "RacePlayer", markers.child(name),
+                          is_player=True))
+    return obj("Racers", children=children)
+
+
+def ghost(course, player):
     cone_z_offset = 1.0  # ahead of the ghost, which faces +x
-    return obj("RaceGhost", [
-        comp("RaceBoss", TargetTrans="@./Racers/" + PLAYER[0], RaceGame="@.",
-             HandTrans="@./RaceGhost/Model/ArmL/HandL",
-             FieldComp="@./RaceGhost/VisionCone:FieldOfView", WaveFx="@./RaceGhost/WaveFx"),
-        comp("Animator", controller="Animation/RaceGhost"),
-    ], [
-        {"prefab": "prefabs/ghosts/GhostModel0.json",
-         "override": {"name": "Model", "transform": {"scale": vec([GHOST_SCALE] * 3)}}},
-        obj("VisionCone", [
-            comp("FieldOfView", Degree=90.0, Radius=3.0, RadiusInterval=1.0, IntervalTime=0.1,
-                 ShadowMeshFilter="@./RaceGhost/VisionCone/ConeMesh:MeshFilter",
-                 target="@./RaceGhost", BossComp="@./RaceGhost:RaceBoss"),
-        ], [
-            # Closed until the cone first opens; the cone builds the fan mesh itself.
-            obj("ConeMesh", [comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
-                             comp("MeshRenderer", materials=["Material/VisionCone"])]),
-        ], pos=(0, CONE_HEIGHT, cone_z_offset)),
-        {"prefab": "prefabs/pieces/DisappearEffect.json",
-         "override": {"name": "WaveFx",
-                      "transform": {"position": [0, 1.4, 1.6], "scale": [2, 2, 2]}}},
-    ], pos=(GHOST_X, 0, RACER_Z), rot=(0, 90, 0))
+    model = PREFABS.place("prefabs/ghosts/GhostModel0.json", name="Model",
+                          scale=vec([GHOST_SCALE] * 3))
+    wave = PREFABS.place("prefabs/pieces/DisappearEffect.json", name="WaveFx",
+                         pos=[0, 1.4, 1.6], scale=[2, 2, 2])
+    boss = comp("RaceBoss", TargetTrans=ref(player), RaceGame=ref(course),
+                HandTrans=ref(model.child("ArmL/HandL")))
+    body = obj("RaceGhost", [boss, comp("Animator", controller="Animation/RaceGhost")],
+               pos=(GHOST_X, 0, RACER_Z), rot=(0, 90, 0))
+    # Closed until the cone first opens; the cone builds the fan mesh itself.
+    cone_mesh = obj("ConeMesh", [comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
+                                 comp("MeshRenderer", materials=["Material/VisionCone"])])
+    cone = obj("VisionCone", [
+        comp("FieldOfView", Degree=90.0, Radius=3.0, RadiusInterval=1.0, IntervalTime=0.1,
+             ShadowMeshFilter=ref(cone_mesh, "MeshFilter"), target=ref(body),
+             BossComp=ref(body, "RaceBoss")),
+    ], [cone_mesh], pos=(0, CONE_HEIGHT, cone_z_offset))
+    boss.update(FieldComp=ref(cone, "FieldOfView"), WaveFx=ref(wave))
+    return body.add(model, cone, wave)
 
 
-def cameras():
+def cameras(ghost_body):
     def camera(name, pos=None, rot=None, active=False, **fields):
         return obj(name, [comp("VirtualCamera", priority=10, **fields)], pos=pos, rot=rot,
                    active=active)
 
     # The catch: while the ghost eats, the view turns to its hand.
     grab = obj("GrabCamera", [comp(
-        "VirtualCamera", priority=20, follow="@./RaceGhost", followSpace="World",
-        followOffset=[5.0, 6.0, -12.0], lookAt="@./RaceGhost", lookAtOffset=[3.0, 2.0, 0.0],
+        "VirtualCamera", priority=20, follow=ref(ghost_body), followSpace="World",
+        followOffset=[5.0, 6.0, -12.0], lookAt=ref(ghost_body), lookAtOffset=[3.0, 2.0, 0.0],
         fieldOfView=65.0)], active=False)
-    return obj("Cameras", [comp("RaceCatchCamera", m_Camera="@./Cameras/GrabCamera")], children=[
+    return obj("Cameras", [comp("RaceCatchCamera", m_Camera=ref(grab))], children=[
         grab,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
                fieldOfView=55.0),
@@ -332,25 +301,26 @@ def cameras():
 
 
 def race_course():
-    npc_refs = ["@./Racers/%s:RaceNpc" % n for n, _, _ in NPCS]
-    return obj("RaceCourse", [
-        comp("GameModeRace", AllNpcs=npc_refs, Player="@./Racers/%s:RacePlayer" % PLAYER[0],
-             Boss="@./RaceGhost:RaceBoss",
-             SceneEnterCamera="@./Cameras/SceneEnterCamera:VirtualCamera",
-             PrepareCamera="@./Cameras/PrepareCamera:VirtualCamera",
-             PlayCamera="@./Cameras/PlayCamera:VirtualCamera",
-             EasyObs="@./EasyObs", HardObs="@./HardObs"),
-    ], [
-        track(),
-        obstacle_set("EasyObs", hard=False, active=True),
-        obstacle_set("HardObs", hard=True, active=False),
-        jump_pads(),
-        guide_zone(),
-        racers(),
-        finish_markers(),
-        ghost(),
-        cameras(),
-    ])
+    game = comp("GameModeRace")
+    course = obj("RaceCourse", [game])
+    easy = obstacle_set("EasyObs", hard=False, active=True)
+    hard = obstacle_set("HardObs", hard=True, active=False)
+    markers = finish_markers()
+    runners = racers(markers)
+    npcs, player = runners.children[:-1], runners.children[-1]
+    ghost_body = ghost(course, player)
+    views = cameras(ghost_body)
+    course.add(track(), easy, hard, jump_pads(), guide_zone(course), runners, markers,
+               ghost_body, views)
+
+    def camera(name):
+        return ref(views.child(name), "VirtualCamera")
+
+    game.update(AllNpcs=[ref(n, "RaceNpc") for n in npcs], Player=ref(player, "RacePlayer"),
+                Boss=ref(ghost_body, "RaceBoss"), SceneEnterCamera=camera("SceneEnterCamera"),
+                PrepareCamera=camera("PrepareCamera"), PlayCamera=camera("PlayCamera"),
+                EasyObs=ref(easy), HardObs=ref(hard))
+    return course
 
 
 # ---------------------------------------------------------------- HUD
@@ -386,16 +356,31 @@ def label(name, value, size, font, pos=(0, 0), anchor=(0.5, 0.5), color="#FFFFFF
 
 
 def race_game_panel():
-    p = "@./RaceGamePanel/"
-    return obj("RaceGamePanel", [
-        stretch(),
-        comp("RaceGamePanel", FindingTip=p + "FindingTip", GoTip=p + "GoTip",
-             HideTip=p + "HideTip", CountDownText=p + "CountDownText:Text",
-             GameSlider=p + "GameSlider:Slider", TipPanel=p + "TipPanel:Button",
-             WaitReplayPanel=p + "WaitReplayPanel",
-             ReplayCountDownText=p + "WaitReplayPanel/Card/ReplayCountDownText:Text",
-             ReplayCloseBtn=p + "WaitReplayPanel/Card/ReplayCloseBtn:Button"),
-    ], [
+    game = comp("RaceGamePanel")
+    panel = obj("RaceGamePanel", [stretch(), game], race_game_parts(), active=False)
+
+    def part(path, type_name=None):
+        return ref(panel.child(path), type_name)
+
+    game.update(FindingTip=part("FindingTip"), GoTip=part("GoTip"), HideTip=part("HideTip"),
+                CountDownText=part("CountDownText", "Text"),
+                GameSlider=part("GameSlider", "Slider"), TipPanel=part("TipPanel", "Button"),
+                WaitReplayPanel=part("WaitReplayPanel"),
+                ReplayCountDownText=part("WaitReplayPanel/Card/ReplayCountDownText", "Text"),
+                ReplayCloseBtn=part("WaitReplayPanel/Card/ReplayCloseBtn", "Button"))
+    return panel
+
+
+def race_game_parts():
+    fill = obj("Fill", [stretch(), image("#3DDC84", raycast=False)])
+    # Until the player is on the way: what to do after "GO!".
+    run_hint = label("RunHint", "Drag to run to the finish!\nHide behind walls at the alarm",
+                     (1000, 170), 50, pos=(70, -450), color="#FFD166")
+    marker_icon = obj("Icon", [rect(pos=(0, 30), size=(150, 150)),
+                               image("#FFFFFF", "Icon/icon_ghost", raycast=False)])
+    marker_label = label("Label", "GHOST", (230, 60), 36, pos=(0, -80))
+    marker = obj("Marker", [rect(size=(200, 230))], [marker_icon, marker_label], active=False)
+    return [
         label("FindingTip", "Get ready to run!", (900, 140), 72, pos=(0, -420),
               anchor=(0.5, 1)),
         label("CountDownText", "3", (500, 400), 260),
@@ -404,29 +389,19 @@ def race_game_panel():
         obj("GameSlider", [
             rect((0.5, 1), (-70, -200), (760, 48)),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
-                 fillRect=p + "GameSlider/FillArea/Fill:RectTransform"),
-            comp("RaceRunHint", m_Slider=p + "GameSlider:Slider", m_Hint=p + "GameSlider/RunHint"),
+                 fillRect=ref(fill, "RectTransform")),
+            comp("RaceRunHint", m_Slider=this("Slider"), m_Hint=ref(run_hint)),
         ], [
             obj("Background", [stretch(), image("#00000066", raycast=False)]),
-            obj("FillArea", [stretch()], [
-                obj("Fill", [stretch(), image("#3DDC84", raycast=False)]),
-            ]),
+            obj("FillArea", [stretch()], [fill]),
             label("FinishFlag", "FINISH", (170, 60), 34, pos=(475, 0)),
-            # Until the player is on the way: what to do after "GO!".
-            label("RunHint", "Drag to run to the finish!\nHide behind walls at the alarm",
-                  (1000, 170), 50, pos=(70, -450), color="#FFD166"),
+            run_hint,
         ]),
         # Stands for the ghost beside the course; the game scene points it at the ghost.
         obj("GhostMarker", [stretch(), comp(
-            "RaceGhostMarker", m_Marker=p + "GhostMarker/Marker:RectTransform",
-            m_Icon=p + "GhostMarker/Marker/Icon:Image", m_Label=p + "GhostMarker/Marker/Label:Text",
-            m_EdgeMargin=0.13, m_Height=5.5)], [
-            obj("Marker", [rect(size=(200, 230))], [
-                obj("Icon", [rect(pos=(0, 30), size=(150, 150)),
-                             image("#FFFFFF", "Icon/icon_ghost", raycast=False)]),
-                label("Label", "GHOST", (230, 60), 36, pos=(0, -80)),
-            ], active=False),
-        ]),
+            "RaceGhostMarker", m_Marker=ref(marker, "RectTransform"),
+            m_Icon=ref(marker_icon, "Image"), m_Label=ref(marker_label, "Text"),
+            m_EdgeMargin=0.13, m_Height=5.5)], [marker]),
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button")], [
             label("Text", "When the alarm sounds the ghost looks across the course.\n"
                           "Hide behind a wall before it opens its eye!",
@@ -450,7 +425,7 @@ def race_game_panel():
                 ]),
             ]),
         ]),
-    ], active=False)
+    ]
 
 
 def race_count_down_panel():
@@ -558,10 +533,15 @@ def ghost_controller():
     }
 
 
+def write_prefab(relative, root):
+    # Every number of a transform here is written as a float.
+    write(relative, prefab_json(root, relative, number=float4))
+
+
 def main():
     write("Mesh/Race/ConeClosed.json", {"vertices": [0.0] * 9, "triangles": [0, 1, 2]})
-    write("prefabs/race/RaceCourse.json", race_course())
-    write("prefabs/race/RaceHud.json", race_hud())
+    write_prefab("prefabs/race/RaceCourse.json", race_course())
+    write_prefab("prefabs/race/RaceHud.json", race_hud())
     write("Animation/RaceCharacter.json", racer_controller())
     write("Animation/RaceGhost.json", ghost_controller())
 
