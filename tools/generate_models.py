@@ -21,32 +21,10 @@ import animations  # noqa: E402
 import model_figures as F  # noqa: E402
 import model_props  # noqa: E402
 import palette as P  # noqa: E402
+from scene_nodes import Placement, comp, obj, prefab_json, ref, this  # noqa: E402
 from toybox import r4, write_json  # noqa: E402
 
 # ---------------------------------------------------------------- prefab helpers
-
-
-def obj(name, components=(), children=(), at=None, rot=None, scale=None, layer=None,
-        active=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if layer is not None:
-        o["layer"] = layer
-    t = {}
-    if at is not None:
-        t["position"] = [r4(v) for v in at]
-    if rot is not None:
-        t["rotation"] = [r4(v) for v in rot]
-    if scale is not None:
-        t["scale"] = [r4(v) for v in scale]
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def drawn(mesh, *materials):
@@ -54,8 +32,10 @@ def drawn(mesh, *materials):
             {"type": "MeshRenderer", "materials": ["Material/" + m for m in materials]}]
 
 
-def placed(prefab, **override):
-    return {"prefab": prefab, "override": override} if override else {"prefab": prefab}
+def write_prefab(root, relative, prefab):
+    """Writes a prefab whose references read "@./Child"; transforms to four places."""
+    write_json(os.path.join(root, relative), prefab_json(prefab, relative, number=r4),
+               compact=False)
 
 
 # ---------------------------------------------------------------- props
@@ -75,7 +55,7 @@ def write_props(root):
             {"type": "Rigidbody", "isKinematic": True, "mass": 1.0},
             {"type": "HideObject"},
         ])
-        write_json(os.path.join(root, "prefabs", "props", stem + ".json"), prefab, compact=False)
+        write_prefab(root, "prefabs/props/%s.json" % stem, prefab)
 
 
 # ---------------------------------------------------------------- characters
@@ -84,32 +64,33 @@ def write_props(root):
 def write_characters(root):
     mesh, binds = F.character_mesh()
     write_json(os.path.join(root, "Mesh", "Characters", "Bean.json"), mesh.to_json(binds))
-    bones = ["@./" + path for path, _ in F.CHARACTER_BONES]
     limbs = []
     for path, at in F.CHARACTER_BONES[1:]:
-        limbs.append(obj(path.split("/")[1], at=(at[0], at[1], at[2])))
-    model = obj("Model", components=[{
-        "type": "SkinnedMeshRenderer", "mesh": "Mesh/Characters/Bean",
-        "materials": ["Material/Body_Blue", "Material/CharacterFace"],
-        "bones": bones, "rootBone": "@./Model"}], children=limbs)
+        limbs.append(obj(path.split("/")[1], pos=(at[0], at[1], at[2])))
+    skin = comp("SkinnedMeshRenderer", mesh="Mesh/Characters/Bean",
+                materials=["Material/Body_Blue", "Material/CharacterFace"])
+    model = obj("Model", components=[skin], children=limbs)
+    bones = {"Model": model}
+    bones.update(("Model/" + limb.name, limb) for limb in limbs)
+    skin.update(bones=[ref(bones[path]) for path, _ in F.CHARACTER_BONES], rootBone=ref(model))
+    hide_tip = obj("HideTipPoint", pos=(0, F.CHARACTER_HEIGHT + 0.35, 0))
     character = obj("Character", layer="Character", components=[
-        {"type": "GameCharacter", "m_HideTipTrans": "@./HideTipPoint"},
-        {"type": "CharacterController", "m_Animator": "@."},
+        {"type": "GameCharacter", "m_HideTipTrans": ref(hide_tip)},
+        {"type": "CharacterController", "m_Animator": this()},
         {"type": "Animator", "controller": "Animation/Character"},
         {"type": "NavMeshAgent", "speed": 3.5, "acceleration": 12.0, "angularSpeed": 720.0,
          "stoppingDistance": 0.05},
         {"type": "CapsuleCollider", "center": [0, 0.55, 0], "radius": 0.3, "height": 1.1},
-    ], children=[model, obj("HideTipPoint", at=(0, F.CHARACTER_HEIGHT + 0.35, 0))])
-    write_json(os.path.join(root, "prefabs", "characters", "Character.json"), character,
-               compact=False)
+    ], children=[model, hide_tip])
+    write_prefab(root, "prefabs/characters/Character.json", character)
     for colour in P.BODY_COLOURS:
-        variant = placed("prefabs/characters/Character.json", name="Character_" + colour,
-                         children={"Model": {"components": [{
-                             "type": "SkinnedMeshRenderer",
-                             "materials": ["Material/Body_" + colour,
-                                           "Material/CharacterFace"]}]}})
-        write_json(os.path.join(root, "prefabs", "characters", "Character_" + colour + ".json"),
-                   variant, compact=False)
+        variant = Placement("prefabs/characters/Character.json", character,
+                            name="Character_" + colour,
+                            children={"Model": {"components": [{
+                                "type": "SkinnedMeshRenderer",
+                                "materials": ["Material/Body_" + colour,
+                                              "Material/CharacterFace"]}]}})
+        write_prefab(root, "prefabs/characters/Character_%s.json" % colour, variant)
 
 
 # ---------------------------------------------------------------- ghosts
@@ -125,42 +106,40 @@ def write_ghosts(root):
         material = "Ghost_" + skin
         arms = []
         for side, pivot in (("L", F.GHOST_ARM_L), ("R", F.GHOST_ARM_R)):
-            arms.append(obj("Arm" + side, at=pivot,
+            arms.append(obj("Arm" + side, pos=pivot,
                             components=drawn("Mesh/Ghosts/" + skin + "_Arm", material),
-                            children=[obj("Hand" + side, at=F.GHOST_HAND)]))
+                            children=[obj("Hand" + side, pos=F.GHOST_HAND)]))
         model = obj("Model", children=[
             obj("Body", components=drawn("Mesh/Ghosts/" + skin + "_Body", material)),
-            obj("Head", at=F.GHOST_HEAD,
+            obj("Head", pos=F.GHOST_HEAD,
                 components=drawn("Mesh/Ghosts/" + skin + "_Head", material)),
             *arms])
         model_path = "prefabs/ghosts/GhostModel%d.json" % index
-        write_json(os.path.join(root, model_path), model, compact=False)
+        write_prefab(root, model_path, model)
 
         shown = obj("ShowGhost%d" % index, components=[
             {"type": "Animator", "controller": "Animation/GhostShow"}],
-            children=[placed(model_path)])
-        write_json(os.path.join(root, "prefabs", "ghosts", "ShowGhost%d.json" % index), shown,
-                   compact=False)
+            children=[Placement(model_path, model)])
+        write_prefab(root, "prefabs/ghosts/ShowGhost%d.json" % index, shown)
 
+        placed = Placement(model_path, model)
+        look_at = obj("LookAt", pos=F.GHOST_LOOK_AT)
+        # The hunter sees through the ghost's eyes (from above its brow, so its own body
+        # stays out of the picture); the end pose is framed from the front.
+        seek = obj("SeekCamera", active=False, pos=(0.0, 2.3, 0.45), rot=(22, 0, 0),
+                   components=[{"type": "VirtualCamera", "priority": 20, "fieldOfView": 55.0}])
+        end = obj("SeekSettlementCamera", active=False, pos=(0.0, 1.7, 3.4), rot=(8, 180, 0),
+                  components=[{"type": "VirtualCamera", "priority": 30, "fieldOfView": 50.0}])
         acting = obj("Ghost%d" % index, layer="Character", components=[
-            {"type": "GameBoss", "m_HandTransform": "@./Model/ArmL/HandL",
-             "m_RightHandTransform": "@./Model/ArmR/HandR", "m_LookAtTrans": "@./LookAt",
-             "m_SeekCamera": "@./SeekCamera", "m_SeekSettlementCamera": "@./SeekSettlementCamera"},
+            {"type": "GameBoss", "m_HandTransform": ref(placed.child("ArmL/HandL")),
+             "m_RightHandTransform": ref(placed.child("ArmR/HandR")),
+             "m_LookAtTrans": ref(look_at), "m_SeekCamera": ref(seek),
+             "m_SeekSettlementCamera": ref(end)},
             {"type": "Animator", "controller": "Animation/Ghost"},
             {"type": "NavMeshAgent", "speed": 2.5, "acceleration": 10.0, "angularSpeed": 540.0,
              "stoppingDistance": 0.9},
-        ], children=[
-            placed(model_path),
-            obj("LookAt", at=F.GHOST_LOOK_AT),
-            # The hunter sees through the ghost's eyes (from above its brow, so its own body
-            # stays out of the picture); the end pose is framed from the front.
-            obj("SeekCamera", active=False, at=(0.0, 2.3, 0.45), rot=(22, 0, 0),
-                components=[{"type": "VirtualCamera", "priority": 20, "fieldOfView": 55.0}]),
-            obj("SeekSettlementCamera", active=False, at=(0.0, 1.7, 3.4), rot=(8, 180, 0),
-                components=[{"type": "VirtualCamera", "priority": 30, "fieldOfView": 50.0}]),
-        ])
-        write_json(os.path.join(root, "prefabs", "ghosts", "Ghost%d.json" % index), acting,
-                   compact=False)
+        ], children=[placed, look_at, seek, end])
+        write_prefab(root, "prefabs/ghosts/Ghost%d.json" % index, acting)
 
 
 # ---------------------------------------------------------------- small pieces
@@ -178,31 +157,28 @@ def write_pieces(root):
               "Puff": F.puff_mesh(), "Star": F.star_mesh()}
     for name, mesh in pieces.items():
         write_json(os.path.join(root, "Mesh", "Pieces", name + ".json"), mesh.to_json())
-    out = os.path.join(root, "prefabs", "pieces")
-    write_json(os.path.join(out, "Arrow.json"),
-               obj("Arrow", children=[obj("Pointer", at=(0, 0.02, 0),
-                                          components=drawn("Mesh/Pieces/Arrow", "Arrow"))]),
-               compact=False)
-    write_json(os.path.join(out, "Selection.json"),
-               obj("Selection", components=[{"type": "Animator",
-                                             "controller": "Animation/Selection"}],
-                   children=[obj("Ring", components=drawn("Mesh/Pieces/SelectionRing",
-                                                          "Selection"))]),
-               compact=False)
+    write_prefab(root, "prefabs/pieces/Arrow.json",
+                 obj("Arrow", children=[obj("Pointer", pos=(0, 0.02, 0),
+                                            components=drawn("Mesh/Pieces/Arrow", "Arrow"))]))
+    write_prefab(root, "prefabs/pieces/Selection.json",
+                 obj("Selection", components=[{"type": "Animator",
+                                               "controller": "Animation/Selection"}],
+                     children=[obj("Ring", components=drawn("Mesh/Pieces/SelectionRing",
+                                                            "Selection"))]))
     puffs = [obj("Puff%d" % i, scale=(0, 0, 0), components=drawn("Mesh/Pieces/Puff", "Effect_Puff"))
              for i in range(len(PUFFS))]
     stars = [obj("Star%d" % i, scale=(0, 0, 0), components=drawn("Mesh/Pieces/Star", "Effect_Star"))
              for i in range(len(STAR_DIRS))]
-    write_json(os.path.join(out, "ChangeEffect.json"),
-               obj("ChangeEffect", components=[{"type": "Animator",
-                                                "controller": "Animation/ChangeEffect"}],
-                   children=puffs + stars), compact=False)
+    write_prefab(root, "prefabs/pieces/ChangeEffect.json",
+                 obj("ChangeEffect", components=[{"type": "Animator",
+                                                  "controller": "Animation/ChangeEffect"}],
+                     children=puffs + stars))
     smoke = [obj("Smoke%d" % i, scale=(0, 0, 0),
                  components=drawn("Mesh/Pieces/Puff", "Effect_Smoke")) for i in range(len(SMOKE))]
-    write_json(os.path.join(out, "DisappearEffect.json"),
-               obj("DisappearEffect", components=[{"type": "Animator",
-                                                   "controller": "Animation/DisappearEffect"}],
-                   children=smoke), compact=False)
+    write_prefab(root, "prefabs/pieces/DisappearEffect.json",
+                 obj("DisappearEffect", components=[{"type": "Animator",
+                                                     "controller": "Animation/DisappearEffect"}],
+                     children=smoke))
 
 
 def main():

@@ -21,6 +21,7 @@ the player along world z."""
 import json
 import os
 
+from animations import clip, when
 from scene_nodes import Prefabs, comp, float4, obj, prefab_json, ref, shape, this
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -447,18 +448,8 @@ def keys(*pairs):
 
 
 def curve(path, prop, *pairs):
+    # The keys of the race's clips are written as floats.
     return {"path": path, "property": prop, "keys": keys(*pairs)}
-
-
-def clip(length, loop, curves, events=()):
-    c = {"length": length, "loop": loop, "curves": curves}
-    if events:
-        c["events"] = list(events)
-    return c
-
-
-def when(param, value):
-    return {"param": param, "equals": value}
 
 
 def racer_controller():
