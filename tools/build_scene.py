@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play_scene  # noqa: E402
 from scene_nodes import (Placement, Prefabs, comp, obj, prefab_json, ref, scene_json,  # noqa: E402
                          shape, this)
+from scene_ui import button, call, image, label, panel, rect, stretch, text  # noqa: E402
 OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 
 ROOM_SPACING = 26.0  # rooms sit side by side along x, close together for the navmesh
@@ -43,89 +44,6 @@ def box(name, pos, size, material, rot=None, walkable=False, obstacle=True, coll
     elif obstacle:
         comps.append(comp("NavMeshSource", kind="Obstacle", shape="Box"))
     return obj(name, comps, pos=pos, rot=rot, scale=size, layer=layer)
-
-
-# ---------------------------------------------------------------- UI helpers
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchorMin=list(anchor_min),
-                anchorMax=list(anchor_max if anchor_max else anchor_min), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch(margin=0):
-    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                anchoredPosition=[0, 0], sizeDelta=[-2 * margin, -2 * margin])
-
-
-def image(color="#FFFFFF", sprite=None, raycast=True, **extra):
-    c = comp("Image", color=color, raycastTarget=raycast, **extra)
-    if sprite:
-        c["sprite"] = sprite
-    return c
-
-
-def text(value, size=56, color="#FFFFFF", align="MiddleCenter", outline=True):
-    c = comp("Text", text=value, fontSize=size, color=color, alignment=align, raycastTarget=False)
-    if outline and dark(color):
-        # Dark words on a pale panel: a thin light rim, no shadow.
-        c["outline"] = True
-        c["outlineColor"] = "#FFFFFF99"
-        c["outlineWidth"] = 2
-    elif outline:
-        # A dark rim and a drop shadow keep pale text readable on the cream floors.
-        c["outline"] = True
-        c["outlineColor"] = "#000000D0"
-        c["outlineWidth"] = 4
-        c["shadowOffset"] = [0, 5]
-        c["shadowColor"] = "#00000080"
-    return c
-
-
-def dark(color):
-    h = color.lstrip("#")
-    r, g, b = (int(h[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b < 0.35
-
-
-def label(name, value, pos=(0, 0), size=(600, 100), font=56, color="#FFFFFF",
-          anchor=(0.5, 0.5), align="MiddleCenter", active=True):
-    return obj(name, [rect(anchor, pos=pos, size=size), text(value, font, color, align)],
-               active=active)
-
-
-def panel(name, color, pos=(0, 0), size=(800, 600), anchor=(0.5, 0.5), children=(),
-          active=True, components=(), sprite="Icon/panel"):
-    return obj(name, [rect(anchor, pos=pos, size=size), image(color, sprite)] + list(components),
-               children, active=active)
-
-
-def button(name, caption, calls, pos=(0, 0), size=(520, 150), color="#FFB703",
-           anchor=(0.5, 0.5), font=54, active=True, icon=None, extra_components=()):
-    if icon:
-        # The caption starts right of the icon, so the icon never covers a letter.
-        inset = size[1] * 0.9
-        children = [label("Label", caption, pos=(inset / 2, 0), size=(size[0] - inset, size[1]),
-                          font=font)]
-    else:
-        children = [label("Label", caption, size=size, font=font)]
-    if icon:
-        children.insert(0, obj("Icon", [rect((0, 0.5), pos=(size[1] * 0.55, 0),
-                                              size=(size[1] * 0.7, size[1] * 0.7)),
-                                         image("#FFFFFF", icon, raycast=False)]))
-    return obj(name, [rect(anchor, pos=pos, size=size), image(color, "Icon/btn_yellow"),
-                      comp("Button", onClick=calls)] + list(extra_components), children,
-               active=active)
-
-
-def call(target, method, arg=None):
-    c = {"target": target, "method": method}
-    if arg is not None:
-        c["arg"] = arg
-    return c
-
-
-THIS = sys.modules[__name__]  # the helpers, for the screens built in other modules
 
 
 # ---------------------------------------------------------------- rooms
@@ -414,10 +332,10 @@ def main_ui(t, shop):
                                 m_HideText="Level {level} - Hide and seek",
                                 m_RaceText="Level {level} - Race")]),
         tap_to_start,
-        button("ShopBtn", "Shop", shop_screen.open_calls(THIS, t.gm, shop, 1), anchor=(0, 0),
+        button("ShopBtn", "Shop", shop_screen.open_calls(t.gm, shop, 1), anchor=(0, 0),
                pos=(210, 150), size=(330, 140), color="#90BE6D"),
         obj("SkinBtn", [rect((1, 0), pos=(-210, 150), size=(330, 140))], [
-            button("Btn", "Skins", shop_screen.open_calls(THIS, t.gm, shop, 0), size=(330, 140),
+            button("Btn", "Skins", shop_screen.open_calls(t.gm, shop, 0), size=(330, 140),
                    color="#F9844A"),
         ]),
     ])
@@ -690,7 +608,7 @@ def player_tip():
 
 
 def ui_canvas(t, tip):
-    shop = shop_screen.shop_ui(THIS)
+    shop = shop_screen.shop_ui()
     seek = seek_ui()
     return obj("Canvas", [comp("RectTransform"), comp("Canvas", sortingOrder=0)], [
         tip,

@@ -23,6 +23,7 @@ import os
 
 from animations import clip, when
 from scene_nodes import Prefabs, comp, float4, obj, prefab_json, ref, shape, this
+from scene_ui import image, label, rect, stretch
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
@@ -327,35 +328,6 @@ def race_course():
 # ---------------------------------------------------------------- HUD
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
-    return comp("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor),
-                pivot=list(pivot), anchoredPosition=list(pos), sizeDelta=list(size))
-
-
-def stretch():
-    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                anchoredPosition=[0, 0], sizeDelta=[0, 0])
-
-
-def image(color, sprite=None, raycast=True):
-    c = comp("Image", color=color, raycastTarget=raycast)
-    if sprite:
-        c["sprite"] = sprite
-    return c
-
-
-def text(value, size, color="#FFFFFF"):
-    # A dark rim and a drop shadow keep the words readable on the pale course.
-    return comp("Text", text=value, fontSize=size, color=color, alignment="MiddleCenter",
-                raycastTarget=False, outline=True, outlineColor="#000000D0", outlineWidth=4,
-                shadowOffset=[0, 5], shadowColor="#00000080")
-
-
-def label(name, value, size, font, pos=(0, 0), anchor=(0.5, 0.5), color="#FFFFFF",
-          active=True):
-    return obj(name, [rect(anchor, pos, size), text(value, font, color)], active=active)
-
-
 def race_game_panel():
     game = comp("RaceGamePanel")
     panel = obj("RaceGamePanel", [stretch(), game], race_game_parts(), active=False)
@@ -376,26 +348,26 @@ def race_game_parts():
     fill = obj("Fill", [stretch(), image("#3DDC84", raycast=False)])
     # Until the player is on the way: what to do after "GO!".
     run_hint = label("RunHint", "Drag to run to the finish!\nHide behind walls at the alarm",
-                     (1000, 170), 50, pos=(70, -450), color="#FFD166")
+                     size=(1000, 170), font=50, pos=(70, -450), color="#FFD166")
     marker_icon = obj("Icon", [rect(pos=(0, 30), size=(150, 150)),
                                image("#FFFFFF", "Icon/icon_ghost", raycast=False)])
-    marker_label = label("Label", "GHOST", (230, 60), 36, pos=(0, -80))
+    marker_label = label("Label", "GHOST", size=(230, 60), font=36, pos=(0, -80))
     marker = obj("Marker", [rect(size=(200, 230))], [marker_icon, marker_label], active=False)
     return [
-        label("FindingTip", "Get ready to run!", (900, 140), 72, pos=(0, -420),
+        label("FindingTip", "Get ready to run!", size=(900, 140), font=72, pos=(0, -420),
               anchor=(0.5, 1)),
-        label("CountDownText", "3", (500, 400), 260),
-        label("GoTip", "GO!", (700, 320), 220, color="#3DDC84"),
-        label("HideTip", "HIDE!", (800, 320), 200, color="#FF3B30"),
+        label("CountDownText", "3", size=(500, 400), font=260),
+        label("GoTip", "GO!", size=(700, 320), font=220, color="#3DDC84"),
+        label("HideTip", "HIDE!", size=(800, 320), font=200, color="#FF3B30"),
         obj("GameSlider", [
-            rect((0.5, 1), (-70, -200), (760, 48)),
+            rect((0.5, 1), pos=(-70, -200), size=(760, 48)),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
                  fillRect=ref(fill, "RectTransform")),
             comp("RaceRunHint", m_Slider=this("Slider"), m_Hint=ref(run_hint)),
         ], [
             obj("Background", [stretch(), image("#00000066", raycast=False)]),
             obj("FillArea", [stretch()], [fill]),
-            label("FinishFlag", "FINISH", (170, 60), 34, pos=(475, 0)),
+            label("FinishFlag", "FINISH", size=(170, 60), font=34, pos=(475, 0)),
             run_hint,
         ]),
         # Stands for the ghost beside the course; the game scene points it at the ghost.
@@ -406,23 +378,24 @@ def race_game_parts():
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button")], [
             label("Text", "When the alarm sounds the ghost looks across the course.\n"
                           "Hide behind a wall before it opens its eye!",
-                  (940, 420), 56, pos=(0, 120)),
-            label("TapText", "Tap to go on", (600, 100), 48, pos=(0, -260), color="#FFD166"),
+                  size=(940, 420), font=56, pos=(0, 120)),
+            label("TapText", "Tap to go on", size=(600, 100), font=48, pos=(0, -260),
+                  color="#FFD166"),
         ]),
         obj("WaitReplayPanel", [stretch(), image("#000000AA")], [
             obj("Card", [rect(size=(880, 900)), image("#264653", "Icon/panel")], [
-                label("Title", "Eaten!", (800, 140), 96, pos=(0, 330)),
-                label("Hint", "Watch a video to come back where you were caught", (780, 160),
-                      44, pos=(0, 190)),
-                label("ReplayCountDownText", "5", (300, 260), 200, pos=(0, 10)),
+                label("Title", "Eaten!", size=(800, 140), font=96, pos=(0, 330)),
+                label("Hint", "Watch a video to come back where you were caught",
+                      size=(780, 160), font=44, pos=(0, 190)),
+                label("ReplayCountDownText", "5", size=(300, 260), font=200, pos=(0, 10)),
                 # Its click is bound to the race controller's RaceGameHide in the game scene.
                 obj("ReviveBtn", [rect(pos=(0, -200), size=(560, 160)),
                                   image("#FFFFFF", "Icon/btn_green"), comp("Button")], [
-                    label("Label", "Revive", (560, 160), 64),
+                    label("Label", "Revive", size=(560, 160), font=64),
                 ]),
                 obj("ReplayCloseBtn", [rect(pos=(0, -370), size=(420, 110)),
                                        image("#FFFFFF00"), comp("Button")], [
-                    label("Label", "No, thanks", (420, 110), 44, color="#DDDDDD"),
+                    label("Label", "No, thanks", size=(420, 110), font=44, color="#DDDDDD"),
                 ]),
             ]),
         ]),
@@ -431,7 +404,7 @@ def race_game_parts():
 
 def race_count_down_panel():
     return obj("RaceCountDownPanel", [stretch(), comp("RaceCountDownPanel")], [
-        label("CountDownLab", "3", (500, 400), 260, color="#3DDC84"),
+        label("CountDownLab", "3", size=(500, 400), font=260, color="#3DDC84"),
     ], active=False)
 
 
