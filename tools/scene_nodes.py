@@ -212,7 +212,7 @@ class Placement(_Entry):
             override["components"] = [writing.value(c, self, c["type"])
                                        for c in self.components]
         if self.overrides:
-            override["children"] = {path: writing.value(o, self.child(path), path)
+            override["children"] = {path: writing.override(o, self.child(path))
                                     for path, o in self.overrides.items()}
         p = {"prefab": self.file}
         if override:
@@ -309,6 +309,11 @@ class _Writing:
         if isinstance(v, (list, tuple)):
             return [self.value(x, holder, where) for x in v]
         return v
+
+    def override(self, o, holder):
+        """An override of an object inside a placed prefab; its components are the object's."""
+        return {k: [self.value(c, holder, c["type"]) for c in v] if k == "components"
+                else self.value(v, holder, k) for k, v in o.items()}
 
     def spell(self, r, holder, where):
         target = holder if r.node is None else r.node
