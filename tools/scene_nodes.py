@@ -198,6 +198,11 @@ class Placement(_Entry):
         return self.source.types() + [c["type"] for c in self.components]
 
     def to_json(self, writing, number):
+        rooted = getattr(self.source, "scene_rooted", None)
+        if rooted and (self.parent is not None or self.own_name):
+            writing.problems.append("%s: %s reads its references from the scene's root, so it "
+                                    "is placed there under its own name, %s"
+                                    % (self.path, rooted, self.source.name))
         override = {}
         if self.own_name:
             override["name"] = self.own_name
@@ -364,6 +369,9 @@ def prefab_json(root, file, number=round4, anchored=True):
     """The data of a prefab file; references read "@./Child" below its root ("@." the root).
 
     With anchored=False they read "@/Root/Child", for a prefab the scene places at its root
-    under its own name."""
+    under its own name; placing it anywhere else, or under another name, fails."""
     writing = _Writing(file, [root], anchored)
-    return writing.done(root.to_json(writing, number))
+    data = writing.done(root.to_json(writing, number))
+    if not anchored:
+        root.scene_rooted = file
+    return data

@@ -107,6 +107,20 @@ class BadReferencesStopTheGenerator(unittest.TestCase):
                 self.assert_fails(lambda: scene_json([user, room], "scenes/test.json"),
                                   path, "has no Camera component")
 
+    def test_a_prefab_with_scene_paths_is_placed_at_the_root_under_its_name(self):
+        room = obj("Bedroom", children=[obj("Door")])
+        room.add(obj("Bell", [comp("Ring", door=ref(room.child("Door")))]))
+        prefab_json(room, "prefabs/rooms/Bedroom.json", anchored=False)
+        scene_json([Placement("prefabs/rooms/Bedroom.json", room)], "scenes/test.json")
+        cases = [("renamed", lambda: [Placement("prefabs/rooms/Bedroom.json", room, name="Attic")]),
+                 ("not at the root", lambda: [obj("House", children=[
+                     Placement("prefabs/rooms/Bedroom.json", room)])])]
+        for what, objects in cases:
+            with self.subTest(what):
+                self.assert_fails(lambda: scene_json(objects(), "scenes/test.json"),
+                                  "prefabs/rooms/Bedroom.json reads its references from the "
+                                  "scene's root")
+
     def test_a_child_that_is_not_there_names_the_path(self):
         lamp = lamp_prefab()
         self.assert_fails(lambda: lamp.child("Stand/Bulb"), "Lamp/Stand has no child Bulb")
