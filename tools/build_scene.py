@@ -693,7 +693,7 @@ def connect(managers, canvas, hud, course, hide_and_seek, door_man):
         RaceGame=ref(course, "GameModeRace"), DoorMan=ref(door_man))
     hide_and_seek.component("GameModeHideAndSeek").update(
         m_Joystick=ui("Joystick", "HideGameJoystick"), m_EnterSkin=ui("MainUI/SkinBtn"))
-    course.components[0].update(Joystick=ui("Joystick", "HideGameJoystick"),
+    course.component("GameModeRace").update(Joystick=ui("Joystick", "HideGameJoystick"),
                                 RaceGameUI=ref(hud.child("RaceGamePanel"), "RaceGamePanel"))
 
 

@@ -98,6 +98,13 @@ class _Entry:
     def has(self, type_name):
         return type_name == "Transform" or type_name in self.types()
 
+    def component(self, type_name):
+        """The entry of a component this object (or placement's override) writes."""
+        found = next((c for c in self.components if c["type"] == type_name), None)
+        if found is None:
+            raise GeneratorError("%s has no %s component of its own" % (self.path, type_name))
+        return found
+
 
 class Node(_Entry):
     """An object: name, flags, transform, components and children."""
@@ -125,12 +132,6 @@ class Node(_Entry):
             c.parent = self
             self.children.append(c)
         return self
-
-    def component(self, type_name):
-        found = next((c for c in self.components if c["type"] == type_name), None)
-        if found is None:
-            raise GeneratorError("%s has no %s component" % (self.path, type_name))
-        return found
 
     def kids(self):
         return self.children
@@ -232,6 +233,8 @@ def _inside(entry):
 
 class Placed(_Entry):
     """An object inside a placed prefab, seen from where the prefab is placed."""
+
+    components = ()  # its own are in its prefab; an override goes on the placement
 
     def __init__(self, source, parent):
         self.source = source
