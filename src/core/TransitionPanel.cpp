@@ -2,6 +2,7 @@
 
 #include "platform/data/Reflect.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 
@@ -14,15 +15,14 @@ void TransitionPanel::TransitionBg(float seconds, std::function<void()> covered)
     c.a = 0.f;
     bg.SetColor(c);
     float step = seconds / 3.f;
+    // Each fade runs on the image, so its completion finds the image there.
     Ref<Image> image(&bg);
-    Ref<TransitionPanel> self(this);
-    Tweens::Fade(bg, 1.f, step).OnComplete([image, self, step, covered = std::move(covered)] {
-        Tweens::Fade(*image, 1.f, step).OnComplete([image, self, step, covered] {
+    auto hide = IfAlive(this, [](TransitionPanel& panel) { panel.gameObject().SetActive(false); });
+    Tweens::Fade(bg, 1.f, step).OnComplete([image, hide, step, covered = std::move(covered)] {
+        Tweens::Fade(*image, 1.f, step).OnComplete([image, hide, step, covered] {
             if (covered)
                 covered();
-            Tweens::Fade(*image, 0.f, step).OnComplete([self] {
-                self->gameObject().SetActive(false);
-            });
+            Tweens::Fade(*image, 0.f, step).OnComplete(hide);
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/Reflect.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/ui/Button.h"
 
 namespace hh {
@@ -9,10 +10,7 @@ namespace hh {
 void VoiceButton::Awake() {
     // The swap runs after the scene-data bindings of the same click.
     if (auto* button = gameObject().GetComponent<Button>())
-        button->onClick().AddListener([self = Ref<VoiceButton>(this)] {
-            if (self)
-                self->OnClick();
-        });
+        button->onClick().AddListener(IfAlive(this, &VoiceButton::OnClick));
 }
 
 void VoiceButton::OnClick() {

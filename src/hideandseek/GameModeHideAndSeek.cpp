@@ -22,6 +22,7 @@
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/random/Random.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
@@ -41,12 +42,6 @@ int DrawPropIndex(int count) {
 }
 
 }  // namespace
-
-// A handle for completions that may outlive the round: a round left for the home screen
-// (its object deactivated) does not go on.
-Ref<GameModeHideAndSeek> GameModeHideAndSeek::Self() {
-    return Ref<GameModeHideAndSeek>(this);
-}
 
 double GameModeHideAndSeek::Now() const {
     return Time::timeAsDouble();
@@ -135,10 +130,10 @@ void GameModeHideAndSeek::UpdateRandomChoice() {
         gm.BeTheHunterUI->SetActive(false);
     Transform& arrow = m_Arrow->transform();
     Tweens::LocalScale(arrow, glm::vec3(1.25f), 0.3f);
-    Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f).SetDelay(0.3f).OnComplete([self = Self()] {
-        if (self && self->isActiveAndEnabled())
-            self->OnArrowStopped();
-    });
+    // A round left for the home screen (its object deactivated) does not go on.
+    Tweens::LocalScale(arrow, glm::vec3(1.0f), 1.0f)
+        .SetDelay(0.3f)
+        .OnComplete(IfActive(this, &GameModeHideAndSeek::OnArrowStopped));
 }
 
 void GameModeHideAndSeek::PickPointedCharacter() {
@@ -181,10 +176,7 @@ void GameModeHideAndSeek::SpawnShowGhost() {
     m_HideSetting->m_GhostSpawnCamera->gameObject().SetActive(true);
     Tweens::LocalScale(ghost, ghost.localScale(), 0.5f)
         .From(glm::vec3(0.1f))
-        .OnComplete([self = Self()] {
-            if (self && self->isActiveAndEnabled())
-                self->OnShowGhostSpawned();
-        });
+        .OnComplete(IfActive(this, &GameModeHideAndSeek::OnShowGhostSpawned));
 }
 
 void GameModeHideAndSeek::OnShowGhostSpawned() {

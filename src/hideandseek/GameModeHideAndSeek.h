@@ -114,7 +114,6 @@ private:
 
     // The player's "YOU" label (its hide tip) over its figure, when the scene has one.
     void ShowPlayerMarker(bool show);
-    Ref<GameModeHideAndSeek> Self();
     NavMeshAgent* GhostAgent() const;
     double Now() const;
 };

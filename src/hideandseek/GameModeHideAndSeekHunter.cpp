@@ -11,6 +11,7 @@
 #include "hideandseek/VectorUtil.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/MissingReference.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/tween/Tweens.h"
 #include "sdk/VarnoSDKManager.h"
@@ -29,16 +30,9 @@ void GameModeHideAndSeek::BeTheHunter() {
     if (m_ArrowStopped)
         return;
     GameManager::Instance().IsInBackground = true;  // freezes the spin
-    Ref<GameModeHideAndSeek> self = Self();
     VarnoSDKManager::Instance().OnShowLevelHunterRVAd(
-        [self](bool rewarded) {
-            if (self)
-                self->OnHunterAdCallback(rewarded);
-        },
-        [self] {
-            if (self)
-                self->OnHunterAdClosed();
-        });
+        IfAlive(this, &GameModeHideAndSeek::OnHunterAdCallback),
+        IfAlive(this, &GameModeHideAndSeek::OnHunterAdClosed));
 }
 
 void GameModeHideAndSeek::OnHunterAdCallback(bool rewarded) {
@@ -141,10 +135,7 @@ Sequence GameModeHideAndSeek::SeekGrabSequence(Ref<HideObject> hideObj, bool isP
         gm.SetHideStage(HideStage::Seek);
         co_return;
     }
-    gm.ShowTransition(2.0f, [self = Self()] {
-        if (self)
-            self->ShowSeekEndPose();
-    });
+    gm.ShowTransition(2.0f, IfAlive(this, &GameModeHideAndSeek::ShowSeekEndPose));
     co_await Wait(3.0);
 
     ghost.m_SeekCamera->SetActive(false);

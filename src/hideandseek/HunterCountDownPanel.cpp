@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "platform/data/Reflect.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
@@ -34,12 +35,9 @@ void HunterCountDownPanel::Tick() {
     Text& label = *m_CountDownLab;
     label.SetText(std::to_string(n));
     label.transform().SetLocalScale(glm::vec3(1.f));
-    Ref<HunterCountDownPanel> self(this);
-    Tweens::LocalScale(label.transform(), glm::vec3(1.5f), 1.0f).OnComplete([self] {
-        // A countdown hidden part-way never starts the hunt later.
-        if (self && self->isActiveAndEnabled())
-            self->Tick();
-    });
+    // A countdown hidden part-way never starts the hunt later.
+    Tweens::LocalScale(label.transform(), glm::vec3(1.5f), 1.0f)
+        .OnComplete(IfActive(this, &HunterCountDownPanel::Tick));
 }
 
 void HunterCountDownPanel::Reflect(Reflector<HunterCountDownPanel>&) {}

@@ -6,6 +6,7 @@
 #include "meta/RaceSettlementPanel.h"
 #include "meta/SeekSettlementPanel.h"
 #include "platform/data/Reflect.h"
+#include "platform/scene/OwnerCallback.h"
 #include "sdk/VarnoSDKManager.h"
 
 namespace hh {
@@ -45,11 +46,7 @@ void SettlementPanel::ShowOnly(Shown which) {
 
 // The interstitial's callback counts the win; it does nothing if the panel is gone by then.
 void SettlementPanel::CountAfterInterstitial(std::function<void(SettlementPanel&)> count) {
-    Ref<SettlementPanel> self = this;
-    VarnoSDKManager::Instance().OnShowSuccessIVAd([self, count = std::move(count)] {
-        if (SettlementPanel* panel = self.TryGet())
-            count(*panel);
-    });
+    VarnoSDKManager::Instance().OnShowSuccessIVAd(IfAlive(this, std::move(count)));
 }
 
 // ---- Opening a result ----

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "meta/ShopCatalog.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -111,35 +112,31 @@ void ShopRow::Buy(const Offer& offer) {
 }
 
 void ShopRow::AskForAd(const Offer& offer) {
-    // The handlers outlive the tap (and maybe the open shop): they hold the row by handle and
-    // write the progress through the store even if the row is gone.
-    Ref<ShopRow> self(this);
+    // The handlers outlive the tap (and maybe the open shop): they write the progress through
+    // the store even if the row is gone, and show it on the row only while it is there.
     const int row = index;
     const int required = offer.requiredAds;
     Progress read = progressReader();
     SetProgress write = progressWriter();
-    auto onResult = [self, row, required, read, write](bool earned) {
+    auto refresh = IfAlive(this, &ShopRow::Refresh);
+    auto unlock = IfAlive(this, &ShopRow::OnUnlocked);
+    auto tell = IfAlive(this, &ShopRow::TellPanel);
+    auto onResult = [row, required, read, write, refresh, unlock, tell](bool earned) {
         if (!earned)
             return;
         int watched = read(row) + 1;
         write(row, watched);
-        ShopRow* item = self.TryGet();
-        if (item != nullptr)
-            item->Refresh();
+        refresh();
         bool unlocked = watched == required;
         if (unlocked) {
-            if (item != nullptr)
-                item->OnUnlocked(row);
+            unlock(row);
             SoundManager::Instance().PlayAudioByName(kPurchaseSound);
         }
-        if (item != nullptr)
-            item->TellPanel(row, unlocked);
+        tell(row, unlocked);
     };
-    auto onShowFailed = [self, row] {
-        if (ShopRow* item = self.TryGet()) {
-            item->Refresh();
-            item->TellPanel(row, false);
-        }
+    auto onShowFailed = [row, refresh, tell] {
+        refresh();
+        tell(row, false);
     };
     RequestAd(onResult, onShowFailed);
 }

@@ -13,6 +13,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
 #include "platform/random/Random.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "platform/sequence/SequenceRunner.h"
 #include "platform/time/Time.h"
@@ -248,8 +249,7 @@ void GameModeRace::OnEnterGuideTrigger(GameObject& other) {
         npc->OnGuideBegin();
     Player->OnGuideBegin();
     ShowJoystick(false);
-    Ref<GameModeRace> self(this);
-    RaceGameUI->ShowGuideTip([self] { self->OnGuideTipClosed(); });
+    RaceGameUI->ShowGuideTip(IfAlive(this, &GameModeRace::OnGuideTipClosed));
 }
 
 void GameModeRace::OnGuideTipClosed() {
@@ -263,18 +263,18 @@ void GameModeRace::OnGuideTipClosed() {
 
 void GameModeRace::RaceGameHide() {
     RaceGameUI->HideWaitReplayPanel();
-    Ref<GameModeRace> self(this);
     // Asked after the race ended (the lost race's retry), the answer belongs to no race.
     const int race = CurrentStage() == RaceStage::Settlement ? -1 : m_RaceNumber;
     VarnoSDKManager::Instance().OnShowRaceReviveRVAd(
-        [self, race](bool earned) {
-            if (self->ReviveStillWanted(race))
-                self->OnReviveAdResult(earned);
-        },
-        [self, race] {
-            if (self->ReviveStillWanted(race))
-                self->OnReviveAdUnavailable();
-        });
+        IfAlive(this,
+                [race](GameModeRace& mode, bool earned) {
+                    if (mode.ReviveStillWanted(race))
+                        mode.OnReviveAdResult(earned);
+                }),
+        IfAlive(this, [race](GameModeRace& mode) {
+            if (mode.ReviveStillWanted(race))
+                mode.OnReviveAdUnavailable();
+        }));
 }
 
 bool GameModeRace::ReviveStillWanted(int raceNumber) const {

@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "race/AgentLinkMover.h"
 #include "race/StopJumpTrigger.h"
@@ -67,12 +68,14 @@ void JumpTrigger::OnTriggerEnter(Collider& other) {
     // The player stands on the pad until the pad tip (first time only) is tapped away.
     Ref<NavMeshAgent> agent(figure.GetComponent<NavMeshAgent>());
     agent->SetEnabled(false);
-    Ref<JumpTrigger> self(this);
-    Ref<GameObject> launched(&figure);
-    GuideManager::Instance().CheckGuide(GuideStage::Trampline, [self, agent, launched] {
-        agent->SetEnabled(true);
-        self->Launch(*launched);
-    });
+    // The figure gets its agent back whatever became of the pad; a pad that is gone launches
+    // nobody.
+    auto launch = IfAlive(this, &JumpTrigger::Launch);
+    GuideManager::Instance().CheckGuide(GuideStage::Trampline,
+                                        IfAlive(agent, [launch](NavMeshAgent& standing) {
+                                            standing.SetEnabled(true);
+                                            launch(standing.gameObject());
+                                        }));
 }
 
 void JumpTrigger::Launch(GameObject& other) {

@@ -4,6 +4,7 @@
 
 #include "platform/data/Reflect.h"
 #include "platform/scene/MissingReference.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
@@ -38,10 +39,8 @@ void RaceCountDownPanel::Step() {
     m_CountDownLab->SetText(std::to_string(value));
     Transform& label = m_CountDownLab->transform();
     label.SetLocalScale(glm::vec3(1.f));
-    Ref<RaceCountDownPanel> self(this);
-    Tweens::LocalScale(label, glm::vec3(kStepScale), kStepSeconds).OnComplete([self] {
-        self->Step();
-    });
+    Tweens::LocalScale(label, glm::vec3(kStepScale), kStepSeconds)
+        .OnComplete(IfAlive(this, &RaceCountDownPanel::Step));
 }
 
 void RaceCountDownPanel::Reflect(Reflector<RaceCountDownPanel>&) {}

@@ -7,6 +7,7 @@
 #include "core/SoundManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/math/Color.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -69,16 +70,14 @@ void RaceGamePanel::ShowGoCountDown() {
     m_CountDown = kCountDownFrom;
     CountDownText->SetColor(Color(0.f, 1.f, 0.f, 1.f));
     SoundManager::Instance().PlayAudioByName(kCountDownSound);
-    Ref<RaceGamePanel> self(this);
-    CountDownStep([self] { self->OnGoCountDownEnd(); });
+    CountDownStep(IfAlive(this, &RaceGamePanel::OnGoCountDownEnd));
 }
 
 void RaceGamePanel::ShowHideCountDown() {
     m_CountDown = kCountDownFrom;
     CountDownText->SetColor(Color(1.f, 0.f, 0.f, 1.f));
     SoundManager::Instance().PlayAudioByName(kCountDownSound);
-    Ref<RaceGamePanel> self(this);
-    CountDownStep([self] { self->OnHideCountDownEnd(); });
+    CountDownStep(IfAlive(this, &RaceGamePanel::OnHideCountDownEnd));
 }
 
 void RaceGamePanel::CountDownStep(std::function<void()> onEnd) {
@@ -89,8 +88,8 @@ void RaceGamePanel::CountDownStep(std::function<void()> onEnd) {
         return;
     }
     CountDownText->gameObject().SetActive(true);
-    Ref<RaceGamePanel> self(this);
-    GrowNumber(*CountDownText, m_CountDown, [self, onEnd] { self->CountDownStep(onEnd); });
+    GrowNumber(*CountDownText, m_CountDown,
+               IfAlive(this, [onEnd](RaceGamePanel& panel) { panel.CountDownStep(onEnd); }));
 }
 
 void RaceGamePanel::OnGoCountDownEnd() {
@@ -105,10 +104,8 @@ void RaceGamePanel::ShowSign(GameObject& sign, const char* sound) {
     sign.SetActive(true);
     SoundManager::Instance().PlayAudioByName(sound);
     // Grows from wherever it is: from its second showing on it is already at 1.5.
-    Ref<GameObject> shown(&sign);
-    Tweens::LocalScale(sign.transform(), glm::vec3(kStepScale), kStepSeconds).OnComplete([shown] {
-        shown->SetActive(false);
-    });
+    Tweens::LocalScale(sign.transform(), glm::vec3(kStepScale), kStepSeconds)
+        .OnComplete(IfAlive(&sign, [](GameObject& shown) { shown.SetActive(false); }));
 }
 
 // ---- Tutorial tip ----
@@ -116,12 +113,11 @@ void RaceGamePanel::ShowSign(GameObject& sign, const char* sound) {
 void RaceGamePanel::ShowGuideTip(std::function<void()> onClosed) {
     TipPanel->gameObject().SetActive(true);
     UiEvent<> fresh;
-    Ref<RaceGamePanel> self(this);
-    fresh.AddListener([self, onClosed = std::move(onClosed)] {
-        self->TipPanel->gameObject().SetActive(false);
+    fresh.AddListener(IfAlive(this, [onClosed = std::move(onClosed)](RaceGamePanel& panel) {
+        panel.TipPanel->gameObject().SetActive(false);
         if (onClosed)
             onClosed();
-    });
+    }));
     TipPanel->onClick() = std::move(fresh);
 }
 
@@ -134,11 +130,10 @@ void RaceGamePanel::ShowWaitReplayPanel() {
     WaitReplayPanel->SetActive(true);
     ReplayCloseBtn->gameObject().SetActive(false);
     UiEvent<> fresh;
-    Ref<RaceGamePanel> self(this);
-    fresh.AddListener([self] { self->OnReplayCloseClicked(); });
+    fresh.AddListener(IfAlive(this, &RaceGamePanel::OnReplayCloseClicked));
     ReplayCloseBtn->onClick() = std::move(fresh);
     VarnoSDKManager::Instance().OnButtonShowLogEvent(kReviveButtonEvent);
-    ReplayCountDownStep(run, [self] { self->OnReplayCountDownEnd(); });
+    ReplayCountDownStep(run, IfAlive(this, &RaceGamePanel::OnReplayCountDownEnd));
 }
 
 void RaceGamePanel::HideWaitReplayPanel() {
@@ -159,9 +154,10 @@ void RaceGamePanel::ReplayCountDownStep(int run, std::function<void()> onEnd) {
     }
     if (m_ReplayCountDown == kCloseShownAt)
         ReplayCloseBtn->gameObject().SetActive(true);
-    Ref<RaceGamePanel> self(this);
     GrowNumber(*ReplayCountDownText, m_ReplayCountDown,
-               [self, run, onEnd] { self->ReplayCountDownStep(run, onEnd); });
+               IfAlive(this, [run, onEnd](RaceGamePanel& panel) {
+                   panel.ReplayCountDownStep(run, onEnd);
+               }));
 }
 
 void RaceGamePanel::OnReplayCountDownEnd() {

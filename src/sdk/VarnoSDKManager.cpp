@@ -2,6 +2,7 @@
 
 #include "platform/data/Reflect.h"
 #include "platform/log/Debug.h"
+#include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/facade/VRNSDKManager.h"
@@ -51,11 +52,8 @@ void VarnoSDKManager::Start() {
 void VarnoSDKManager::InitSdk() {
     if (m_IsSdkInitialized)
         return;
-    Ref<VarnoSDKManager> self = this;
-    Sdk().InitSDK([self] {
-        if (VarnoSDKManager* manager = self.TryGet())
-            manager->m_IsSdkInitialized = true;
-    });
+    Sdk().InitSDK(
+        IfAlive(this, [](VarnoSDKManager& manager) { manager.m_IsSdkInitialized = true; }));
     Sdk().SetLogEnable(true);
     bool debugMode = Sdk().IsDebugMode();
     Debug::Log(std::string("VarnoSDKManager IsDebugMode : ") + (debugMode ? "True" : "False"));

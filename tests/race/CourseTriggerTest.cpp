@@ -84,6 +84,19 @@ protected:
         return f;
     }
 
+    // The player's figure, walked onto the pad, where it stops for the pad tip (at most 4 s).
+    GameObject& PlayerAtThePadTip() {
+        GameObject& f = Figure();
+        f.AddComponent<GameCharacter>().m_IsPlayer = true;
+        Build();
+        auto& agent = *f.GetComponent<NavMeshAgent>();
+        agent.SetEnabled(true);  // the character's start hook switched it off
+        agent.SetDestination(kFarSide);
+        for (int i = 0; i < 240 && !guide->m_GuidePanel->activeSelf(); ++i)
+            Run(1);
+        return f;
+    }
+
     // Runs until the figure stands on the far floor (at most 6 s).
     bool RunUntilAcross(GameObject& f) {
         for (int i = 0; i < 360; ++i) {
@@ -232,15 +245,8 @@ class PadTipClosed : public CourseTriggerTest, public ::testing::WithParamInterf
 
 TEST_P(PadTipClosed, ThePlayerWaitsForThePadTipAndClosingItLaunches) {
     const bool byStick = GetParam();
-    GameObject& f = Figure();
-    auto& character = f.AddComponent<GameCharacter>();
-    character.m_IsPlayer = true;
-    Build();
+    GameObject& f = PlayerAtThePadTip();
     auto& agent = *f.GetComponent<NavMeshAgent>();
-    agent.SetEnabled(true);  // the character's start hook switched it off
-    agent.SetDestination(kFarSide);
-    for (int i = 0; i < 240 && !guide->m_GuidePanel->activeSelf(); ++i)
-        Run(1);
     ASSERT_TRUE(guide->m_GuidePanel->activeSelf());
     EXPECT_FALSE(agent.enabled());  // it stands on the pad
     RunSeconds(1.0);
@@ -263,6 +269,21 @@ TEST_P(PadTipClosed, ThePlayerWaitsForThePadTipAndClosingItLaunches) {
 
 INSTANTIATE_TEST_SUITE_P(ByButtonOrStick, PadTipClosed, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ByStick" : "ByTipButton"; });
+
+// A pad taken away while the player waits on it for the pad tip: closing the tip gives the
+// player its agent back and launches nothing.
+TEST_F(CourseTriggerTest, APadGoneBeforeItsTipClosesLeavesThePlayerFreeToWalk) {
+    GameObject& f = PlayerAtThePadTip();
+    auto& agent = *f.GetComponent<NavMeshAgent>();
+    ASSERT_TRUE(guide->m_GuidePanel->activeSelf());
+    ASSERT_FALSE(agent.enabled());
+    scene->Destroy(jump->gameObject());
+    Run(1);
+
+    guide->m_TipPanel->GetComponent<Button>()->onClick().Invoke();
+    EXPECT_TRUE(agent.enabled());
+    EXPECT_EQ(OneShots("使用蹦床"), 0);
+}
 
 }  // namespace
 }  // namespace hh::test

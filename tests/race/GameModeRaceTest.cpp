@@ -174,6 +174,23 @@ TEST_F(GameModeRaceTest, InTheFirstRaceTheGhostWaitsForTheTutorialTip) {
     EXPECT_FALSE(hud->TipPanel->gameObject().activeSelf());
 }
 
+// The course unloaded under an open tip: the tap closes the tip and finds no race to go on
+// with.
+TEST_F(GameModeRaceTest, ATipTappedAfterTheCourseIsGoneOnlyClosesTheTip) {
+    PlayerPrefs::SetInt("RaceGuide", 0);
+    HideEveryone();
+    Build();
+    StartRace();
+    race->OnEnterGuideTrigger(player->gameObject());
+    ASSERT_TRUE(hud->TipPanel->gameObject().activeSelf());
+    scene->Destroy(*course);
+    Run(1);
+
+    hud->TipPanel->onClick().Invoke();
+    EXPECT_FALSE(hud->TipPanel->gameObject().activeSelf());
+    EXPECT_FALSE(GameSave::IsRaceGuideDone());
+}
+
 TEST_F(GameModeRaceTest, TheStickSteersRelativeToTheCameraAndAtRestStopsThePlayer) {
     HideEveryone();
     Build();

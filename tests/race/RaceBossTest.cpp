@@ -151,14 +151,23 @@ TEST_F(RaceBossTest, TheEatenPlayerComesBackWhereTheConeCaughtIt) {
     EXPECT_EQ(settlement->shown, std::vector<std::string>{"lose 0"});
 }
 
-class ReviveRefused : public RaceBossTest,
-                      public ::testing::WithParamInterface<Varno::SimulatedAdOutcome> {};
+// The player eaten in the open and the revive offer up; the publisher answers the revive
+// advertisement as the test's parameter says.
+class ReviveOffer : public RaceBossTest,
+                    public ::testing::WithParamInterface<Varno::SimulatedAdOutcome> {
+protected:
+    bool RunToTheOffer() {
+        Build();
+        StartRace();
+        RunUntilStage(RaceStage::WaitReply, 20.0);
+        return Stage() == RaceStage::WaitReply;
+    }
+};
+
+using ReviveRefused = ReviveOffer;
 
 TEST_P(ReviveRefused, BringsTheOfferBackUntilItRunsOut) {
-    Build();
-    StartRace();
-    RunUntilStage(RaceStage::WaitReply, 20.0);
-    ASSERT_EQ(Stage(), RaceStage::WaitReply);
+    ASSERT_TRUE(RunToTheOffer());
     RunSeconds(2.0);
     EXPECT_EQ(hud->ReplayCountDownText->text(), "3");
 
@@ -185,14 +194,10 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveRefused,
 // "Race again" after a lost race asks for the revive advertisement once more (its earned
 // reward closes the offer that way) and restarts at once: the answer comes during the new
 // race's Prepare and belongs to the race that ended. It changes nothing.
-class ReviveAfterTheRace : public RaceBossTest,
-                           public ::testing::WithParamInterface<Varno::SimulatedAdOutcome> {};
+using ReviveAfterTheRace = ReviveOffer;
 
 TEST_P(ReviveAfterTheRace, AnAnswerForAnEndedRaceDoesNothing) {
-    Build();
-    StartRace();
-    RunUntilStage(RaceStage::WaitReply, 20.0);
-    ASSERT_EQ(Stage(), RaceStage::WaitReply);
+    ASSERT_TRUE(RunToTheOffer());
     RunUntilStage(RaceStage::Settlement, 8.0);
     ASSERT_EQ(Stage(), RaceStage::Settlement);
     ASSERT_EQ(settlement->shown, std::vector<std::string>{"lose 0"});
@@ -219,6 +224,27 @@ TEST_P(ReviveAfterTheRace, AnAnswerForAnEndedRaceDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveAfterTheRace,
                          ::testing::Values(Varno::SimulatedAdOutcome::Earned,
                                            Varno::SimulatedAdOutcome::Closed,
+                                           Varno::SimulatedAdOutcome::Unavailable));
+
+// The course unloaded while the revive advertisement plays: its answer finds no race and
+// does nothing.
+using ReviveAnsweredWhenGone = ReviveOffer;
+
+TEST_P(ReviveAnsweredWhenGone, ChangesNothing) {
+    ASSERT_TRUE(RunToTheOffer());
+    SetAds(GetParam());
+    race->RaceGameHide();
+    scene->Destroy(*course);
+    Run(1);
+
+    SettleAds();
+    EXPECT_EQ(Stage(), RaceStage::WaitReply);
+    EXPECT_FALSE(hud->WaitReplayPanel->activeSelf());
+    EXPECT_TRUE(settlement->shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveAnsweredWhenGone,
+                         ::testing::Values(Varno::SimulatedAdOutcome::Earned,
                                            Varno::SimulatedAdOutcome::Unavailable));
 
 TEST_F(RaceBossTest, WinningWhileTheGhostEatsEndsTheRaceAtOnce) {
