@@ -226,6 +226,21 @@ TEST_F(ShopTest, AdvertisementsEndingAfterTheShopClosedStillCount) {
     EXPECT_EQ(RowShows(Shop::Map, 0), "choose");
 }
 
+// The row is taken away while its advertisement plays: the watched advertisement is still
+// stored and its unlock still sounds, but no row shows it and no map is chosen by it.
+TEST_F(ShopTest, AnAdvertisementEndingAfterItsRowIsGoneStillCounts) {
+    BuildShops();
+    Open();
+    TapRow(Shop::Map, 1);
+    scene->Destroy(Row(Shop::Map, 1));
+    Run(1);
+    SettleAds();
+    EXPECT_EQ(GameSave::GetSceneShopItem(1), 1);
+    EXPECT_EQ(PurchaseSounds(), 1);
+    EXPECT_EQ(GameSave::GetSceneIndex(), 0);
+    EXPECT_EQ(RowShows(Shop::Map, 0), "chosen");
+}
+
 TEST_F(ShopTest, EveryOpeningReportsBothRewardedButtons) {
     BuildShops();
     for (int i = 0; i < 2; ++i) {
