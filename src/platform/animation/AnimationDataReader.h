@@ -1,8 +1,8 @@
 #pragma once
 // Reads controllers and clips from their JSON form (see AnimatorController.h). Every problem
-// throws std::runtime_error "<source>: <json path>: <problem>", e.g.
-// "Animation/Ghost.json: layers[1].states[0].transitions[0].to: no state 'Eatt' in layer
-// 'HideLayer'".
+// throws DataError (a std::runtime_error) "<source>: <JSON path>: <problem>", e.g.
+// "Animation/Ghost.json: $.layers[1].states[0].transitions[0].to: no state 'Eatt' in layer
+// 'HideLayer'" (the path notation is JsonReader's).
 
 #include <memory>
 #include <string>

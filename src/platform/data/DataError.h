@@ -1,26 +1,36 @@
 #pragma once
-// DataError: a problem with one value of scene data. Thrown by the field readers while a
-// value is read and caught by the loader, which adds the file name; never leaves the loader.
-// The path grows while the error travels outwards: ".m_List" + "[2]" + ".x".
+// DataError: a problem with a value of a data file, reading "<file>: <JSON path>: <problem>"
+// (the path notation is described in JsonReader.h). Thrown by JsonReader and by the scene
+// field readers. A field reader works on a lone value and knows neither the file nor where
+// the value stands; the path grows while the error travels outwards (".m_List" + "[2]" + ".x")
+// and the scene loader puts the file and the rest of the path in front.
 
 #include <cstddef>
-#include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace hh {
 
-class DataError : public std::exception {
+class DataError : public std::runtime_error {
 public:
-    explicit DataError(std::string problem) : problem_(std::move(problem)) {}
+    // A problem with no file and no path yet.
+    explicit DataError(std::string problem);
+    DataError(std::string file, std::string path, std::string problem);
 
-    const char* what() const noexcept override { return problem_.c_str(); }
-    const std::string& problem() const { return problem_; }
-    // JSON path below the value that was being read, e.g. ".m_Spawns[2].x"; may be empty.
+    // The whole message, "<file>: <path>: <problem>", leaving out an empty file or path.
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& file() const { return file_; }
+    // The JSON path, e.g. "$.color[2]"; below the value a field reader had, e.g. ".x[2]".
     const std::string& path() const { return path_; }
+    const std::string& problem() const { return problem_; }
 
-    void PrependKey(std::string_view key) { path_ = "." + std::string(key) + path_; }
-    void PrependIndex(size_t index) { path_ = "[" + std::to_string(index) + "]" + path_; }
+    void PrependKey(std::string_view key);
+    void PrependIndex(size_t index);
+
+    // "<file>: <path>: <problem>", leaving out an empty file or path.
+    static std::string Format(std::string_view file, std::string_view path,
+                              std::string_view problem);
 
     // Runs f; a DataError from it gets the key or index in front of its path.
     template <class F>
@@ -43,8 +53,10 @@ public:
     }
 
 private:
-    std::string problem_;
+    std::string file_;
     std::string path_;
+    std::string problem_;
+    std::string message_;
 };
 
 }  // namespace hh

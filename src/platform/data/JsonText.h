@@ -1,8 +1,8 @@
 #pragma once
 // Parses the text of a data file. Whatever goes wrong (bad syntax, a number too large for a
 // double, nesting deeper than kMaxDepth) throws JsonTextError with the problem and the JSON
-// path where the parser stood ("objects[3].x"), so every reader can report
-// "<file>: <path>: <problem>" the same way.
+// path where the parser stood ("$.objects[3].x", spelt as JsonReader.h describes), so every
+// reader can report "<file>: <path>: <problem>" the same way. Internal to JsonReader::Parse.
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/data/JsonReader.h"
 
 namespace hh {
 
@@ -20,7 +22,7 @@ public:
           path_(std::move(path)),
           problem_(std::move(problem)) {}
 
-    // Empty when the problem is at the top of the document.
+    // "$" when the problem is at the top of the document.
     const std::string& path() const { return path_; }
     const std::string& problem() const { return problem_; }
 
@@ -37,12 +39,15 @@ constexpr int kMaxDepth = 512;
 // Where the parser stands, kept up to date from its events.
 class PathTracker {
 public:
-    void Open(bool isList) { frames_.push_back({isList, 0, {}}); }
+    void Open(bool isList) { frames_.push_back({isList, false, 0, {}}); }
     void Close() {
         frames_.pop_back();
         ElementDone();
     }
-    void Key(std::string key) { frames_.back().key = std::move(key); }
+    void Key(std::string key) {
+        frames_.back().key = std::move(key);
+        frames_.back().hasKey = true;
+    }
     // A value is complete: a list moves on to its next index, an object forgets the key.
     void ElementDone() {
         if (frames_.empty())
@@ -50,17 +55,17 @@ public:
         if (frames_.back().isList)
             ++frames_.back().index;
         else
-            frames_.back().key.clear();
+            frames_.back().hasKey = false;
     }
     int depth() const { return static_cast<int>(frames_.size()); }
 
     std::string Path() const {
-        std::string out;
+        std::string out = "$";
         for (const Frame& f : frames_) {
             if (f.isList)
-                out += "[" + std::to_string(f.index) + "]";
-            else if (!f.key.empty())
-                out += (out.empty() ? "" : ".") + f.key;
+                out += JsonReader::IndexStep(f.index);
+            else if (f.hasKey)
+                out += JsonReader::KeyStep(f.key);
         }
         return out;
     }
@@ -68,6 +73,7 @@ public:
 private:
     struct Frame {
         bool isList;
+        bool hasKey;
         size_t index;
         std::string key;
     };

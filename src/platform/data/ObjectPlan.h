@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/DataError.h"
+#include "platform/data/JsonReader.h"
 #include "platform/data/RecordType.h"
 
 namespace hh {
@@ -22,20 +24,17 @@ struct ObjectPlan;
 // one short step per value instead of a copy of the whole path.
 struct JsonPath {
     const JsonPath* parent = nullptr;
-    std::string step;    // a key, or "[3]", or "[\"Body/Hat\"]"
-    bool isKey = false;  // keys after another step are joined with "."
+    std::string step;    // a key, or "[3]"
+    bool isKey = false;  // a key is spelt as JsonReader::KeyStep does: ".name" or ["Body/Hat"]
 
-    // "objects[3].components[1].m_Player"; "" for no path.
+    // "$.objects[3].components[1].m_Player"; "$" for no path.
     static std::string Spell(const JsonPath* at) {
         std::vector<const JsonPath*> steps;
         for (; at != nullptr; at = at->parent)
             steps.push_back(at);
-        std::string out;
-        for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-            if ((*it)->isKey && !out.empty())
-                out += '.';
-            out += (*it)->step;
-        }
+        std::string out = "$";
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            out += (*it)->isKey ? JsonReader::KeyStep((*it)->step) : (*it)->step;
         return out;
     }
 };
@@ -43,7 +42,7 @@ struct JsonPath {
 // One file instance: the scene file, or one placement of a prefab file.
 struct DataOrigin {
     std::string file;
-    // " (prefab instance at scenes/game.json: objects[2])" and so on outwards; empty for the
+    // " (prefab placed at scenes/game.json: $.objects[2])" and so on outwards; empty for the
     // file the load started from.
     std::string via;
     // The object "@./" starts from: the root of this prefab placement; null in a scene file,
@@ -55,10 +54,7 @@ struct DataOrigin {
 
     // "<file>: <path>: <problem><via>".
     std::string Describe(std::string_view path, std::string_view problem) const {
-        std::string out = file + ": ";
-        if (!path.empty())
-            out += std::string(path) + ": ";
-        return out + std::string(problem) + via;
+        return DataError::Format(file, path, problem) + via;
     }
 };
 

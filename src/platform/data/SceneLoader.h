@@ -27,7 +27,8 @@
 //
 // Loading never throws and is all or nothing: on any error no object of the load stays in
 // the scene, and the message reads "<file>: <JSON path>: <problem>", e.g.
-// "scenes/game.json: objects[3].components[1].m_Player: no object at \"@/Players/P1\"".
+// "scenes/game.json: $.objects[3].components[1].m_Player: no object at \"@/Players/P1\"" (the
+// path notation is described in JsonReader.h).
 // Components wake only after every field of the load is set.
 
 #include <filesystem>

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/data/JsonText.h"
+#include "platform/data/DataError.h"
+#include "platform/data/JsonReader.h"
 #include "platform/resources/FileAssetReader.h"
 
 namespace hh {
@@ -93,10 +94,6 @@ const JsonPath* ScenePlanReader::Index(const JsonPath* at, size_t index) {
     return &paths_.emplace_back(JsonPath{at, "[" + std::to_string(index) + "]", false});
 }
 
-const JsonPath* ScenePlanReader::Quoted(const JsonPath* at, std::string_view name) {
-    return &paths_.emplace_back(JsonPath{at, "[\"" + std::string(name) + "\"]", false});
-}
-
 std::vector<std::unique_ptr<ObjectPlan>> ScenePlanReader::ReadScene(const std::string& text,
                                                                     const std::string& fileName) {
     DataOrigin& origin = origins_.emplace_back();
@@ -123,9 +120,9 @@ std::unique_ptr<ObjectPlan> ScenePlanReader::ReadPrefab(const std::string& asset
 
 const Json& ScenePlanReader::Parse(const std::string& text, const std::string& fileName) {
     try {
-        documents_.push_back(std::make_unique<Json>(ParseJsonText<Json>(text)));
-    } catch (const JsonTextError& e) {
-        throw SceneLoadError(fileName + ": " + e.what());
+        documents_.push_back(std::make_unique<Json>(JsonReader::Parse(text, fileName)));
+    } catch (const DataError& e) {
+        throw SceneLoadError(e.what());
     }
     return *documents_.back();
 }
@@ -331,7 +328,7 @@ void ScenePlanReader::OverrideChildren(ObjectPlan& node, const Json& in, const D
     if (!in.is_object())
         Fail(origin, path, "expected an object of child name paths, {\"Body/Hat\": {...}}");
     for (const auto& [childPath, value] : in.items()) {
-        const JsonPath* at = Quoted(path, childPath);
+        const JsonPath* at = Key(path, childPath);
         ObjectPlan* child = FindByNamePath(node, childPath);
         if (child == nullptr || child == &node)
             Fail(origin, at, "no object '" + childPath + "' below '" + node.name + "'");

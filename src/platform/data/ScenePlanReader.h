@@ -57,7 +57,6 @@ private:
 
     const JsonPath* Key(const JsonPath* at, std::string_view key);
     const JsonPath* Index(const JsonPath* at, size_t index);
-    const JsonPath* Quoted(const JsonPath* at, std::string_view name);
 
     std::filesystem::path assetsRoot_;
     std::deque<JsonPath> paths_;      // stable addresses for DataValue

@@ -1,11 +1,12 @@
 #pragma once
-// ValueCodec: reads and writes the plain value kinds of scene data. Field templates call these
-// so that JSON handling stays in one source file. Every Read throws DataError on a value of
-// the wrong kind.
+// ValueCodec: reads and writes the values of scene data. Field templates call these so that
+// JSON handling stays out of the component code. The plain kinds are read by JsonReader and
+// written the way it reads them (see JsonReader.h); every Read throws DataError, with the path
+// below the value it was given (".x", "[2]").
 //
 //   bool          true / false
 //   int           a whole number in the 32-bit range
-//   float, double any number
+//   float, double any number (a float within its range)
 //   std::string   "text";  AssetPath: "prefabs/body.json"
 //   glm::vec2/3/4 [x, y], [x, y, z], [x, y, z, w]
 //   Color         [r, g, b], [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA"

@@ -1,96 +1,66 @@
 #include "platform/render/MaterialLoader.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <optional>
 
-#include "platform/render/RenderJson.h"
+#include "platform/data/JsonReader.h"
 #include "platform/render/Texture.h"
 #include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
 
-using nlohmann::json;
-
-std::shared_ptr<Texture> LoadTexture(const RenderJson& r, const json& v, const std::string& path) {
-    return Resources::Load<Texture>(r.ReadString(v, path));
+std::shared_ptr<Texture> LoadTexture(const JsonReader& at) {
+    return Resources::Load<Texture>(at.String());
 }
 
-void ReadBasics(const RenderJson& r, const json& doc, Material& m) {
-    if (doc.contains("shader")) {
-        std::string s = r.ReadString(doc["shader"], "/shader");
-        if (s == "Lit")
-            m.SetShader(MaterialShader::Lit);
-        else if (s == "Unlit")
-            m.SetShader(MaterialShader::Unlit);
-        else
-            r.Fail("/shader", "expected \"Lit\" or \"Unlit\", got \"" + s + "\"");
+void ReadBasics(const JsonReader& doc, Material& m) {
+    if (auto shader = doc.Optional("shader")) {
+        constexpr MaterialShader kShaders[] = {MaterialShader::Lit, MaterialShader::Unlit};
+        m.SetShader(kShaders[shader->OneOf({"Lit", "Unlit"})]);
     }
-    if (doc.contains("blend")) {
-        std::string s = r.ReadString(doc["blend"], "/blend");
-        if (s == "Opaque")
-            m.SetBlend(MaterialBlend::Opaque);
-        else if (s == "Transparent")
-            m.SetBlend(MaterialBlend::Transparent);
-        else if (s == "Additive")
-            m.SetBlend(MaterialBlend::Additive);
-        else
-            r.Fail("/blend",
-                   "expected \"Opaque\", \"Transparent\" or \"Additive\", got \"" + s + "\"");
+    if (auto blend = doc.Optional("blend")) {
+        constexpr MaterialBlend kBlends[] = {MaterialBlend::Opaque, MaterialBlend::Transparent,
+                                             MaterialBlend::Additive};
+        m.SetBlend(kBlends[blend->OneOf({"Opaque", "Transparent", "Additive"})]);
     }
-    if (doc.contains("doubleSided"))
-        m.SetDoubleSided(r.ReadBool(doc["doubleSided"], "/doubleSided"));
-    if (doc.contains("renderQueue"))
-        m.SetRenderQueue(r.ReadInt(doc["renderQueue"], "/renderQueue"));
+    if (auto doubleSided = doc.Optional("doubleSided"))
+        m.SetDoubleSided(doubleSided->Bool());
+    if (auto queue = doc.Optional("renderQueue"))
+        m.SetRenderQueue(queue->Int());
 }
 
 // One texture slot with its optional scale and offset keys.
-void ReadSlot(const RenderJson& r, const json& doc, Material& m, std::string_view slot,
-              const std::string& key) {
-    if (doc.contains(key))
-        m.SetTexture(slot, LoadTexture(r, doc[key], "/" + key));
-    if (doc.contains(key + "Scale"))
-        m.SetTextureScale(slot, r.ReadVec2(doc[key + "Scale"], "/" + key + "Scale"));
-    if (doc.contains(key + "Offset"))
-        m.SetTextureOffset(slot, r.ReadVec2(doc[key + "Offset"], "/" + key + "Offset"));
+void ReadSlot(const JsonReader& doc, Material& m, std::string_view slot, const std::string& key) {
+    if (auto texture = doc.Optional(key))
+        m.SetTexture(slot, LoadTexture(*texture));
+    if (auto scale = doc.Optional(key + "Scale"))
+        m.SetTextureScale(slot, scale->Vec2());
+    if (auto offset = doc.Optional(key + "Offset"))
+        m.SetTextureOffset(slot, offset->Vec2());
 }
 
-void ReadNamed(const RenderJson& r, const json& doc, Material& m) {
+void ReadNamed(const JsonReader& doc, Material& m) {
     auto each = [&](const char* key, auto&& read) {
-        if (!doc.contains(key))
-            return;
-        const json& table = doc[key];
-        if (!table.is_object())
-            r.Fail(std::string("/") + key, "expected an object of named values");
-        for (const auto& [name, value] : table.items())
-            read(name, value, std::string("/") + key + "/" + name);
+        if (auto table = doc.Optional(key))
+            table->ForEachMember(read);
     };
-    each("colors", [&](const std::string& n, const json& v, const std::string& p) {
-        m.SetColor(n, r.ReadColor(v, p));
-    });
-    each("vectors", [&](const std::string& n, const json& v, const std::string& p) {
-        m.SetVector(n, r.ReadVec4(v, p));
-    });
-    each("floats", [&](const std::string& n, const json& v, const std::string& p) {
-        m.SetFloat(n, r.ReadFloat(v, p));
-    });
-    each("textures", [&](const std::string& n, const json& v, const std::string& p) {
-        m.SetTexture(n, LoadTexture(r, v, p));
-    });
+    each("colors", [&](const std::string& n, const JsonReader& v) { m.SetColor(n, v.Rgba()); });
+    each("vectors", [&](const std::string& n, const JsonReader& v) { m.SetVector(n, v.Vec4()); });
+    each("floats", [&](const std::string& n, const JsonReader& v) { m.SetFloat(n, v.Number()); });
+    each("textures",
+         [&](const std::string& n, const JsonReader& v) { m.SetTexture(n, LoadTexture(v)); });
 }
 
-void ReadOutline(const RenderJson& r, const json& doc, Material& m) {
-    if (!doc.contains("outline"))
+void ReadOutline(const JsonReader& doc, Material& m) {
+    std::optional<JsonReader> outline = doc.Optional("outline");
+    if (!outline)
         return;
-    const json& o = doc["outline"];
-    r.CheckKeys(o, "/outline", {"color", "width"});
-    if (!o.contains("color"))
-        r.Fail("/outline", "an outline needs a \"color\"");
-    m.SetOutlineColor(r.ReadColor(o["color"], "/outline/color"));
-    if (o.contains("width")) {
-        float w = r.ReadFloat(o["width"], "/outline/width");
+    outline->ExpectKeys({"color", "width"});
+    m.SetOutlineColor(outline->Required("color", "an outline needs a \"color\"").Rgba());
+    if (auto width = outline->Optional("width")) {
+        float w = width->Number();
         if (w < 0.f)
-            r.Fail("/outline/width", "must not be negative");
+            width->Fail("must not be negative");
         m.SetOutlineWidth(w);
     }
 }
@@ -99,23 +69,22 @@ void ReadOutline(const RenderJson& r, const json& doc, Material& m) {
 
 std::shared_ptr<Material> MaterialLoader::FromJson(std::string_view text, std::string_view source,
                                                    std::string name) {
-    RenderJson r{std::string(source)};
-    json doc = r.Parse(text);
-    r.CheckKeys(doc, "",
-                {"shader", "blend", "doubleSided", "renderQueue", "color", "mainTexture",
-                 "mainTextureScale", "mainTextureOffset", "emissionColor", "emissionMap",
-                 "emissionMapScale", "emissionMapOffset", "colors", "vectors", "floats", "textures",
-                 "outline"});
+    Json json = JsonReader::Parse(text, source);
+    JsonReader doc(json, source);
+    doc.ExpectKeys({"shader", "blend", "doubleSided", "renderQueue", "color", "mainTexture",
+                    "mainTextureScale", "mainTextureOffset", "emissionColor", "emissionMap",
+                    "emissionMapScale", "emissionMapOffset", "colors", "vectors", "floats",
+                    "textures", "outline"});
     auto m = std::make_shared<Material>(std::move(name));
-    ReadBasics(r, doc, *m);
-    if (doc.contains("color"))
-        m->SetColor(r.ReadColor(doc["color"], "/color"));
-    if (doc.contains("emissionColor"))
-        m->SetColor("_EmissionColor", r.ReadColor(doc["emissionColor"], "/emissionColor"));
-    ReadSlot(r, doc, *m, "_MainTex", "mainTexture");
-    ReadSlot(r, doc, *m, "_EmissionMap", "emissionMap");
-    ReadNamed(r, doc, *m);
-    ReadOutline(r, doc, *m);
+    ReadBasics(doc, *m);
+    if (auto color = doc.Optional("color"))
+        m->SetColor(color->Rgba());
+    if (auto emission = doc.Optional("emissionColor"))
+        m->SetColor("_EmissionColor", emission->Rgba());
+    ReadSlot(doc, *m, "_MainTex", "mainTexture");
+    ReadSlot(doc, *m, "_EmissionMap", "emissionMap");
+    ReadNamed(doc, *m);
+    ReadOutline(doc, *m);
     return m;
 }
 

@@ -2,116 +2,78 @@
 
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
-#include "platform/data/JsonText.h"
+#include "platform/data/JsonReader.h"
 #include "platform/render/PrimitiveMesh.h"
-#include "platform/render/RenderJson.h"
 #include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
 
-using nlohmann::json;
-
-// A flat list of numbers, `stride` per element.
-std::vector<float> ReadFlat(const RenderJson& r, const json& v, const std::string& path,
-                            size_t stride) {
-    if (!v.is_array())
-        r.Fail(path, "expected a flat array of numbers");
-    if (v.size() % stride != 0)
-        r.Fail(path, "expected a multiple of " + std::to_string(stride) + " numbers, got " +
-                         std::to_string(v.size()));
-    std::vector<float> out;
-    out.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number())
-            r.Fail(path + "/" + std::to_string(i), "expected a number");
-        if (!FitsFloat(v[i]))
-            r.Fail(path + "/" + std::to_string(i), "expected a number in the float range");
-        out.push_back(v[i].get<float>());
-    }
-    return out;
-}
-
+// The elements of a flat list of numbers, sizeof(T) / sizeof(float) numbers each; vertexCount
+// of them unless it is 0.
 template <class T>
-std::vector<T> ReadElements(const RenderJson& r, const json& doc, const char* key,
-                            size_t vertexCount) {
+std::vector<T> ReadElements(const JsonReader& at, size_t vertexCount) {
     const size_t stride = sizeof(T) / sizeof(float);
-    std::vector<float> flat = ReadFlat(r, doc[key], std::string("/") + key, stride);
+    std::vector<float> flat = at.Numbers(stride);
     if (vertexCount != 0 && flat.size() / stride != vertexCount)
-        r.Fail(std::string("/") + key, "has " + std::to_string(flat.size() / stride) +
-                                           " entries for " + std::to_string(vertexCount) +
-                                           " vertices");
+        at.Fail("has " + std::to_string(flat.size() / stride) + " entries for " +
+                std::to_string(vertexCount) + " vertices");
     std::vector<T> out(flat.size() / stride);
     if (!flat.empty())
         std::memcpy(out.data(), flat.data(), flat.size() * sizeof(float));
     return out;
 }
 
-std::vector<int> ReadIndices(const RenderJson& r, const json& v, const std::string& path,
-                             size_t vertexCount) {
-    if (!v.is_array())
-        r.Fail(path, "expected an array of vertex indices");
-    if (v.size() % 3 != 0)
-        r.Fail(path, "expected three indices per triangle, got " + std::to_string(v.size()));
-    std::vector<int> out;
-    out.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        const json& e = v[i];
-        if (!e.is_number_integer() || e.get<long long>() < 0 ||
-            e.get<long long>() >= static_cast<long long>(vertexCount))
-            r.Fail(path + "/" + std::to_string(i),
-                   "expected a vertex index below " + std::to_string(vertexCount));
-        out.push_back(e.get<int>());
+std::vector<int> ReadIndices(const JsonReader& at, size_t vertexCount) {
+    std::vector<int> out = at.Ints(3);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] < 0 || static_cast<size_t>(out[i]) >= vertexCount)
+            at.Item(i).Fail("expected a vertex index below " + std::to_string(vertexCount) +
+                            ", got " + std::to_string(out[i]));
     }
     return out;
 }
 
-void ReadTriangles(const RenderJson& r, const json& doc, Mesh& mesh) {
+void ReadTriangles(const JsonReader& doc, Mesh& mesh) {
     const size_t n = static_cast<size_t>(mesh.vertexCount());
-    if (doc.contains("triangles") && doc.contains("subMeshes"))
-        r.Fail("/triangles", "give either \"triangles\" or \"subMeshes\", not both");
-    if (doc.contains("triangles")) {
-        mesh.SetTriangles(ReadIndices(r, doc["triangles"], "/triangles", n));
+    std::optional<JsonReader> triangles = doc.Optional("triangles");
+    std::optional<JsonReader> lists = doc.Optional("subMeshes");
+    if (triangles && lists)
+        triangles->Fail("give either \"triangles\" or \"subMeshes\", not both");
+    if (triangles) {
+        mesh.SetTriangles(ReadIndices(*triangles, n));
         return;
     }
-    if (!doc.contains("subMeshes"))
-        r.Fail("", "a mesh needs \"triangles\" or \"subMeshes\"");
-    const json& lists = doc["subMeshes"];
-    if (!lists.is_array() || lists.empty())
-        r.Fail("/subMeshes", "expected a non-empty array of index lists");
-    mesh.SetSubMeshCount(static_cast<int>(lists.size()));
-    for (size_t s = 0; s < lists.size(); ++s) {
-        mesh.SetTriangles(ReadIndices(r, lists[s], "/subMeshes/" + std::to_string(s), n),
-                          static_cast<int>(s));
-    }
+    if (!lists)
+        doc.Fail("a mesh needs \"triangles\" or \"subMeshes\"");
+    if (lists->ListSize() == 0)
+        lists->Fail("expected a non-empty list of index lists");
+    mesh.SetSubMeshCount(static_cast<int>(lists->ListSize()));
+    lists->ForEachItem([&](size_t s, const JsonReader& list) {
+        mesh.SetTriangles(ReadIndices(list, n), static_cast<int>(s));
+    });
 }
 
-void ReadSkin(const RenderJson& r, const json& doc, Mesh& mesh) {
-    if (doc.contains("boneIndices")) {
-        const json& v = doc["boneIndices"];
-        if (!v.is_array() || v.size() != static_cast<size_t>(mesh.vertexCount()))
-            r.Fail("/boneIndices", "expected one bone index per vertex");
-        std::vector<int> bones;
-        for (size_t i = 0; i < v.size(); ++i)
-            bones.push_back(r.ReadInt(v[i], "/boneIndices/" + std::to_string(i)));
-        mesh.SetBoneIndices(bones);
+void ReadSkin(const JsonReader& doc, Mesh& mesh) {
+    if (auto bones = doc.Optional("boneIndices")) {
+        std::vector<int> indices = bones->Ints();
+        if (indices.size() != static_cast<size_t>(mesh.vertexCount()))
+            bones->Fail("expected one bone index per vertex (" +
+                        std::to_string(mesh.vertexCount()) + "), got " +
+                        std::to_string(indices.size()));
+        mesh.SetBoneIndices(indices);
     }
-    if (doc.contains("bindposes")) {
-        const json& v = doc["bindposes"];
-        if (!v.is_array())
-            r.Fail("/bindposes", "expected an array of 16-number matrices");
+    if (auto bindposes = doc.Optional("bindposes")) {
         std::vector<glm::mat4> poses;
-        for (size_t i = 0; i < v.size(); ++i) {
-            std::string path = "/bindposes/" + std::to_string(i);
-            std::vector<float> m = ReadFlat(r, v[i], path, 16);
+        bindposes->ForEachItem([&](size_t, const JsonReader& pose) {
+            std::vector<float> m = pose.Numbers(16);
             if (m.size() != 16)
-                r.Fail(path, "expected 16 numbers");
+                pose.Fail("expected 16 numbers, got " + std::to_string(m.size()));
             poses.push_back(glm::make_mat4(m.data()));
-        }
+        });
         mesh.SetBindposes(poses);
     }
 }
@@ -120,31 +82,28 @@ void ReadSkin(const RenderJson& r, const json& doc, Mesh& mesh) {
 
 std::shared_ptr<Mesh> MeshLoader::FromJson(std::string_view text, std::string_view source,
                                            std::string name) {
-    RenderJson r{std::string(source)};
-    json doc = r.Parse(text);
-    r.CheckKeys(doc, "",
-                {"vertices", "normals", "uv", "colors", "triangles", "subMeshes", "boneIndices",
-                 "bindposes"});
-    if (!doc.contains("vertices"))
-        r.Fail("", "a mesh needs \"vertices\"");
+    Json json = JsonReader::Parse(text, source);
+    JsonReader doc(json, source);
+    doc.ExpectKeys({"vertices", "normals", "uv", "colors", "triangles", "subMeshes", "boneIndices",
+                    "bindposes"});
     auto mesh = std::make_shared<Mesh>(std::move(name));
-    auto vertices = ReadElements<glm::vec3>(r, doc, "vertices", 0);
+    auto vertices =
+        ReadElements<glm::vec3>(doc.Required("vertices", "a mesh needs \"vertices\""), 0);
     mesh->SetVertices(vertices);
-    if (doc.contains("uv"))
-        mesh->SetUVs(ReadElements<glm::vec2>(r, doc, "uv", vertices.size()));
-    if (doc.contains("colors")) {
-        auto rgba = ReadElements<glm::vec4>(r, doc, "colors", vertices.size());
+    if (auto uv = doc.Optional("uv"))
+        mesh->SetUVs(ReadElements<glm::vec2>(*uv, vertices.size()));
+    if (auto rgba = doc.Optional("colors")) {
         std::vector<Color> colors;
-        for (const auto& c : rgba)
+        for (const auto& c : ReadElements<glm::vec4>(*rgba, vertices.size()))
             colors.emplace_back(c.r, c.g, c.b, c.a);
         mesh->SetColors(colors);
     }
-    ReadTriangles(r, doc, *mesh);
-    if (doc.contains("normals"))
-        mesh->SetNormals(ReadElements<glm::vec3>(r, doc, "normals", vertices.size()));
+    ReadTriangles(doc, *mesh);
+    if (auto normals = doc.Optional("normals"))
+        mesh->SetNormals(ReadElements<glm::vec3>(*normals, vertices.size()));
     else
         mesh->RecalculateNormals();
-    ReadSkin(r, doc, *mesh);
+    ReadSkin(doc, *mesh);
     return mesh;
 }
 

@@ -9,7 +9,7 @@
 //
 // Space is left-handed and triangles are clockwise seen from the front (see Mesh.h).
 // The names "Primitive/Cube", "Primitive/Sphere", ... give the built-in meshes.
-// Bad data throws std::runtime_error naming the file and the JSON path.
+// Bad data throws DataError (a std::runtime_error) "<file>: <JSON path>: <problem>".
 
 #include <filesystem>
 #include <memory>

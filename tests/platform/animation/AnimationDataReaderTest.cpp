@@ -20,14 +20,15 @@ TEST(AnimationDataReaderTest, BrokenControllersNameWhereAndWhat) {
         const char* expected;
     };
     const Case cases[] = {
-        {R"({"layers": [)", "not valid JSON"},
+        {R"({"layers": [)", "Animation/Broken.json: $.layers[0]: parse error"},
         {R"({"layers": [{"name": "Base", "speed": -1e999}]})",
-         "not valid JSON: layers[0].speed: number overflow"},
-        {R"({"layers": []})", "layers: a controller needs at least one layer"},
+         "Animation/Broken.json: $.layers[0].speed: number overflow"},
+        {R"({"layers": []})",
+         "Animation/Broken.json: $.layers: a controller needs at least one layer"},
         {R"({"layers": [{"name": "Base", "states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]}]})",
-         "layers[0].states[0].transitions[0].to: no state 'B' in layer 'Base'"},
+         "$.layers[0].states[0].transitions[0].to: no state 'B' in layer 'Base'"},
         {R"({"layers": [{"name": "Base", "states": [{"name": "A", "clip": "Nope"}]}]})",
-         "layers[0].states[0].clip: no clip 'Nope'"},
+         "$.layers[0].states[0].clip: no clip 'Nope'"},
         {R"({"parameters": [{"name": "On", "type": "bool"}],
              "layers": [{"name": "Base", "states": [{"name": "A", "transitions": [
                  {"to": "A", "conditions": [{"param": "On", "greater": 1}]}]}]}]})",
@@ -37,14 +38,15 @@ TEST(AnimationDataReaderTest, BrokenControllersNameWhereAndWhat) {
         {R"({"layers": [{"name": "Base", "states": [{"name": "A", "transitions": [{"to": "A", "condition": []}]}]}]})",
          "transitions[0].condition: unknown key"},
         {R"({"parameters": [{"name": "S", "type": "int"}], "layers": []})",
-         "parameters[0].type: 'int' is not bool, float or trigger"},
+         "$.parameters[0].type: expected \"bool\", \"float\" or \"trigger\", got the string "
+         "\"int\""},
         {R"({"clips": {"W": {"curves": [{"path": "A", "property": "rotation",
                  "keys": [[1, [0,0,0]], [0.5, [0,0,0]]]}]}}, "layers": []})",
-         "clips.W.curves[0].keys[1]: key times must increase"},
+         "$.clips.W.curves[0].keys[1]: key times must increase"},
         {R"({"clips": {"W": {"length": 1, "events": [{"time": 2, "function": "F"}]}}, "layers": []})",
          "event 'F' lies outside the clip"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}]}, {"name": "L", "states": [{"name": "A"}]}]})",
-         "layers[1].name: a second layer named 'L'"},
+         "$.layers[1].name: a second layer named 'L'"},
     };
     for (const Case& c : cases) {
         try {
@@ -90,7 +92,7 @@ TEST(AnimationDataReaderTest, AssetsLoadThroughResourcesAndABrokenFileLeavesTheA
     EXPECT_NEAR(o.transform().localPosition().y, 0.5f, 1e-3f);
 
     EXPECT_EQ(Resources::Load<AnimatorController>("Animation/Broken"), nullptr);
-    EXPECT_TRUE(log.Contains("Broken.json: layers[0].states: a layer needs at least one state"));
+    EXPECT_TRUE(log.Contains("Broken.json: $.layers[0]: a layer needs at least one state"));
     GameObject& other = scene.CreateObject("Other");
     auto& idle = other.AddComponent<Animator>();
     idle.SetController(nullptr);

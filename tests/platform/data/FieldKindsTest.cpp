@@ -125,7 +125,7 @@ TEST_P(FieldKindErrors, NameTheFieldPathAndTheExpectedKind) {
     Scene scene;
     LoadResult r = SceneLoader(scene, FixtureOptions()).LoadSceneText(text, "kinds.json");
     ASSERT_FALSE(r.ok);
-    std::string where = "kinds.json: objects[1].components[0]." + std::string(c.path) + ": ";
+    std::string where = "kinds.json: $.objects[1].components[0]." + std::string(c.path) + ": ";
     EXPECT_NE(r.error.find(where + c.problem), std::string::npos) << r.error;
     EXPECT_TRUE(scene.RootObjects().empty());
 }

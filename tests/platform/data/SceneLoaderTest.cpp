@@ -155,7 +155,7 @@ std::string NestedScene(int levels) {
 }
 
 std::string NestedPath(int levels) {
-    std::string path = "objects[0]";
+    std::string path = "$.objects[0]";
     for (int i = 1; i < levels; ++i)
         path += ".children[0]";
     return path;
@@ -184,81 +184,81 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"unknown component type",
                    R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]},
                        {"name": "B", "components": [{"type": "Probe"}, {"type": "Nope"}]}]})",
-                   "broken.json: objects[1].components[1].type: unknown component type 'Nope'"},
+                   "broken.json: $.objects[1].components[1].type: unknown component type 'Nope'"},
         BrokenFile{"unknown field",
                    R"({"objects": [{"components": [{"type": "Probe", "m_Valeu": 1}]}]})",
-                   "broken.json: objects[0].components[0].m_Valeu: unknown field 'm_Valeu' of "
+                   "broken.json: $.objects[0].components[0].m_Valeu: unknown field 'm_Valeu' of "
                    "Probe (fields: m_Value, m_Target, m_Other, m_Peer, m_Points)"},
         BrokenFile{"wrong kind",
                    R"({"objects": [{"components": [{"type": "Probe", "m_Value": "three"}]}]})",
-                   "broken.json: objects[0].components[0].m_Value: expected a whole number"},
+                   "broken.json: $.objects[0].components[0].m_Value: expected a whole number"},
         BrokenFile{"missing reference target",
                    R"({"objects": [{"name": "A"}, {"children": [{"components": [
                        {"type": "Probe", "m_Target": "@/A/Nowhere"}]}]}]})",
-                   "broken.json: objects[1].children[0].components[0].m_Target: no object at "
+                   "broken.json: $.objects[1].children[0].components[0].m_Target: no object at "
                    "\"@/A/Nowhere\""},
         BrokenFile{"reference to a component of another type",
                    R"({"objects": [{"name": "A", "components": [{"type": "Tagger"}]},
                        {"components": [{"type": "Probe", "m_Peer": "@/A:Tagger"}]}]})",
-                   "broken.json: objects[1].components[0].m_Peer: \"@/A:Tagger\" is a Tagger, "
+                   "broken.json: $.objects[1].components[0].m_Peer: \"@/A:Tagger\" is a Tagger, "
                    "but the field takes a Probe"},
         BrokenFile{
             "bad enum member",
             R"({"objects": [{"components": [{"type": "KindSampler", "m_Moods": ["Calm", "Glad"]}]}]})",
-            "broken.json: objects[0].components[0].m_Moods[1]: 'Glad' is not a member of "
+            "broken.json: $.objects[0].components[0].m_Moods[1]: 'Glad' is not a member of "
             "Mood (members: Calm, Angry, Sleepy)"},
         BrokenFile{"JSON syntax error", "{\"objects\": [\n  {\"name\": \"A\",}\n]}",
-                   "broken.json: objects[0]: parse error at line 2, column 16"},
+                   "broken.json: $.objects[0]: parse error at line 2, column 16"},
         BrokenFile{"number too large for the parser", R"({"objects": [], "x": 1e400})",
-                   "broken.json: x: number overflow parsing '1e400'"},
+                   "broken.json: $.x: number overflow parsing '1e400'"},
         BrokenFile{"invalid UTF-8 in a name", "{\"objects\": [{\"name\": \"Lamp\xff\"}]}",
-                   "broken.json: objects[0].name: parse error", "Lamp\\xFF"},
+                   "broken.json: $.objects[0].name: parse error", "Lamp\\xFF"},
         BrokenFile{"control characters in a key", "{\"objects\": [{\"na\\u001bme\": 1}]}",
-                   "broken.json: objects[0].na\\x1Bme: unknown key 'na\\x1Bme'"},
+                   "broken.json: $.objects[0][\"na\\x1Bme\"]: unknown key 'na\\x1Bme'"},
         BrokenFile{
             "nesting deeper than the parser takes", NestedScene(20000),
             "broken.json: " + NestedPath(256) + ": lists and objects nest more than 512 levels"},
         BrokenFile{"objects nested too deep", NestedScene(220),
                    "broken.json: " + NestedPath(201) + ": objects nest more than 200 levels deep"},
         BrokenFile{"absolute prefab path", R"({"objects": [{"prefab": "/etc/passwd"}]})",
-                   "broken.json: objects[0].prefab: cannot open the prefab file '/etc/passwd' "
+                   "broken.json: $.objects[0].prefab: cannot open the prefab file '/etc/passwd' "
                    "(refused: names must stay inside the assets folder)"},
         BrokenFile{"prefab path leaving the assets folder",
                    R"({"objects": [{"prefab": "prefabs/../../fixtures/prefabs/lamp.json"}]})",
-                   "broken.json: objects[0].prefab: cannot open the prefab file",
+                   "broken.json: $.objects[0].prefab: cannot open the prefab file",
                    "names must stay inside the assets folder"},
         BrokenFile{"prefab path naming a folder", R"({"objects": [{"prefab": "prefabs"}]})",
-                   "broken.json: objects[0].prefab: cannot open the prefab file 'prefabs'",
+                   "broken.json: $.objects[0].prefab: cannot open the prefab file 'prefabs'",
                    "not a regular file"},
         BrokenFile{"missing prefab file",
                    R"({"objects": [{"name": "A"}, {"prefab": "prefabs/missing.json"}]})",
-                   "broken.json: objects[1].prefab: cannot open the prefab file "
+                   "broken.json: $.objects[1].prefab: cannot open the prefab file "
                    "'prefabs/missing.json'"},
         BrokenFile{"prefab cycle",
                    R"({"objects": [{"children": [{"prefab": "prefabs/cycle_a.json"}]}]})",
-                   "prefabs/cycle_b.json: children[0].prefab: prefab cycle: prefabs/cycle_a.json "
+                   "prefabs/cycle_b.json: $.children[0].prefab: prefab cycle: prefabs/cycle_a.json "
                    "-> prefabs/cycle_b.json -> prefabs/cycle_a.json (prefab placed at "
-                   "prefabs/cycle_a.json: children[0]) (prefab placed at broken.json: "
-                   "objects[0].children[0])"},
+                   "prefabs/cycle_a.json: $.children[0]) (prefab placed at broken.json: "
+                   "$.objects[0].children[0])"},
         BrokenFile{"error inside a prefab",
                    R"({"objects": [{"prefab": "prefabs/broken_field.json"}]})",
-                   "prefabs/broken_field.json: children[0].components[0].m_Value: expected a "
+                   "prefabs/broken_field.json: $.children[0].components[0].m_Value: expected a "
                    "whole number in the 32-bit range, got the string \"three\" (prefab placed at "
-                   "broken.json: objects[0])"},
+                   "broken.json: $.objects[0])"},
         BrokenFile{"override of a missing child",
                    R"({"objects": [{"prefab": "prefabs/lamp.json",
                        "override": {"children": {"Shade/Cap": {"active": true}}}}]})",
-                   "broken.json: objects[0].override.children[\"Shade/Cap\"]: no object "
+                   "broken.json: $.objects[0].override.children[\"Shade/Cap\"]: no object "
                    "'Shade/Cap' below 'Lamp'"},
         BrokenFile{"unknown object key", R"({"objects": [{"nmae": "A"}]})",
-                   "broken.json: objects[0].nmae: unknown key 'nmae'"},
+                   "broken.json: $.objects[0].nmae: unknown key 'nmae'"},
         BrokenFile{"unknown layer", R"({"objects": [{"layer": "Nope"}]})",
-                   "broken.json: objects[0].layer: unknown layer \"Nope\" (layers: Default, "
+                   "broken.json: $.objects[0].layer: unknown layer \"Nope\" (layers: Default, "
                    "TransparentFX, Ignore Raycast, Water, UI, Character)"},
         BrokenFile{"wrong kind of object value", R"({"objects": [{"active": "yes"}]})",
-                   "broken.json: objects[0].active: expected true or false"},
+                   "broken.json: $.objects[0].active: expected true or false"},
         BrokenFile{"unknown top-level key", R"({"objcts": []})",
-                   "broken.json: objcts: unknown key 'objcts'"}),
+                   "broken.json: $.objcts: unknown key 'objcts'"}),
     [](const auto& info) { return RowName(info.param.what, info.index); });
 
 TEST_F(SceneLoaderTest, MissingSceneFileIsAnError) {

@@ -88,18 +88,28 @@ TEST_F(MaterialLoaderTest, BrokenFilesGiveAClearMessageNamingTheFileAndThePlace)
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {R"({"color": [1, 0})", "invalid JSON"},
-        {R"({"renderQueue": 1e400})", "invalid JSON: renderQueue: number overflow"},
-        {R"([1, 2])", "expected an object"},
-        {R"({"colour": "#FFFFFF"})", "at /colour: unknown key"},
-        {R"({"color": "#GG0000"})", "at /color: expected a colour"},
-        {R"({"color": [1, "a", 0]})", "at /color/1: expected a number"},
-        {R"({"shader": "Toon"})", "at /shader: expected \"Lit\" or \"Unlit\""},
-        {R"({"mainTextureScale": [1]})", "at /mainTextureScale: expected an array of 2 numbers"},
-        {R"({"vectors": {"_X": [1, 2, 3]}})", "at /vectors/_X: expected an array of 4"},
-        {R"({"outline": {"width": 3}})", "at /outline: an outline needs a \"color\""},
-        {R"({"outline": {"color": "#FFFFFF", "width": -1}})", "at /outline/width: must not"},
-        {R"({"doubleSided": 1})", "at /doubleSided: expected true or false"},
+        {R"({"color": [1, 0})", "Broken.json: $.color[2]: parse error"},
+        {R"({"renderQueue": 1e400})", "Broken.json: $.renderQueue: number overflow"},
+        {R"([1, 2])", "Broken.json: $: expected an object, got a list of 2"},
+        {R"({"colour": "#FFFFFF"})", "Broken.json: $.colour: unknown key 'colour' (keys: shader,"},
+        {R"({"color": "#GG0000"})",
+         "Broken.json: $.color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got the string "
+         "\"#GG0000\""},
+        {R"({"color": [1, "a", 0]})",
+         "Broken.json: $.color[1]: expected a number, got the string \"a\""},
+        {R"({"shader": "Toon"})",
+         "Broken.json: $.shader: expected \"Lit\" or \"Unlit\", got the string \"Toon\""},
+        {R"({"mainTextureScale": [1]})",
+         "Broken.json: $.mainTextureScale: expected a list of 2 numbers, got a list of 1"},
+        {R"({"vectors": {"_X": [1, 2, 3]}})", "Broken.json: $.vectors._X: expected a list of 4"},
+        {R"({"vectors": {"a b": 1}})", "Broken.json: $.vectors[\"a b\"]: expected a list of 4"},
+        {R"({"outline": {"width": 3}})", "Broken.json: $.outline: an outline needs a \"color\""},
+        {R"({"outline": {"color": "#FFFFFF", "width": -1}})",
+         "Broken.json: $.outline.width: must not be negative"},
+        {R"({"doubleSided": 1})",
+         "Broken.json: $.doubleSided: expected true or false, got the number 1"},
+        {R"({"renderQueue": 3000000000})",
+         "Broken.json: $.renderQueue: expected a whole number in the 32-bit range"},
     };
     for (const Case& c : cases) {
         Resources::UnloadAll();
