@@ -93,6 +93,30 @@ std::optional<int> WholeNumber(const Json& in) {
     return static_cast<int>(wide);
 }
 
+std::optional<float> FloatNumber(const Json& in) {
+    if (!in.is_number() || !FitsFloat(in))
+        return std::nullopt;
+    return in.get<float>();
+}
+
+// A flat list, a multiple of stride long, read in place: value(item) gives an item's value or
+// nothing, and then the item's own reader reports what is wrong with it.
+template <class T>
+std::vector<T> FlatList(const JsonReader& list, size_t stride, std::string_view what,
+                        std::optional<T> (*value)(const Json&), T (JsonReader::*report)() const) {
+    size_t n = list.ListSize();
+    if (n % stride != 0)
+        list.Fail("expected a multiple of " + std::to_string(stride) + " " + std::string(what) +
+                  ", got " + std::to_string(n));
+    std::vector<T> out;
+    out.reserve(n);
+    for (const Json& item : list.json()) {
+        std::optional<T> v = value(item);
+        out.push_back(v ? *v : (list.Item(out.size()).*report)());
+    }
+    return out;
+}
+
 }  // namespace
 
 Json JsonReader::Parse(std::string_view text, std::string_view file) {
@@ -287,31 +311,11 @@ size_t JsonReader::OneOf(std::initializer_list<std::string_view> names) const {
 }
 
 std::vector<float> JsonReader::Numbers(size_t stride) const {
-    size_t n = ListSize();
-    if (n % stride != 0)
-        Fail("expected a multiple of " + std::to_string(stride) + " numbers, got " +
-             std::to_string(n));
-    std::vector<float> out;
-    out.reserve(n);
-    for (const Json& item : *value_) {
-        bool ok = item.is_number() && FitsFloat(item);
-        out.push_back(ok ? item.get<float>() : Item(out.size()).Number());  // the item reports
-    }
-    return out;
+    return FlatList(*this, stride, "numbers", FloatNumber, &JsonReader::Number);
 }
 
 std::vector<int> JsonReader::Ints(size_t stride) const {
-    size_t n = ListSize();
-    if (n % stride != 0)
-        Fail("expected a multiple of " + std::to_string(stride) + " whole numbers, got " +
-             std::to_string(n));
-    std::vector<int> out;
-    out.reserve(n);
-    for (const Json& item : *value_) {
-        std::optional<int> v = WholeNumber(item);
-        out.push_back(v ? *v : Item(out.size()).Int());  // the item reports
-    }
-    return out;
+    return FlatList(*this, stride, "whole numbers", WholeNumber, &JsonReader::Int);
 }
 
 }  // namespace hh
