@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import bot_targets
 import navmesh_bake
 import room_scenery
 import shop_screen
@@ -794,6 +795,7 @@ def write_json(path, data):
 def main():
     write_json(OUT, build())
     print("wrote", os.path.relpath(OUT, ROOT))
+    bot_targets.write(OUT)  # what the bot taps, found by what the buttons do
     return navmesh_bake.bake()  # the scene's navigation tiles follow it
 
 

@@ -15,11 +15,14 @@
 #include "hideandseek/SeekPanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/log/Debug.h"
 #include "platform/math/MathUtil.h"
 #include "platform/navigation/OffMeshLink.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "race/JumpTrigger.h"
 #include "race/RacePlayer.h"
@@ -27,6 +30,7 @@
 namespace hh {
 namespace {
 
+constexpr const char* kGameScene = "scenes/game.json";  // whose list the bot reads by default
 constexpr int kFinger = 1;
 constexpr float kStickReach = 110.f;   // pixels of drag that push the stick fully
 constexpr float kArrived = 0.7f;       // world units from the hiding spot that count as there
@@ -35,9 +39,19 @@ constexpr double kAimPatience = 6.0;   // seconds on one target before trying an
 constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
 constexpr float kPadReach = 4.f;       // world z between a stuck racer and the pad it looks for
 
-bool Active(Scene& scene, const std::string& path) {
-    GameObject* o = scene.FindByPath(path);
+// On screen: there, and active with all its parents.
+bool Shown(const GameObject* o) {
     return o != nullptr && o->activeInHierarchy();
+}
+
+template <class T>
+bool Shown(const Ref<T>& target) {
+    T* o = target.TryGet();
+    return o != nullptr && Shown(&o->gameObject());
+}
+
+bool Shown(const Ref<GameObject>& target) {
+    return Shown(target.TryGet());
 }
 
 // The object's path from the scene root, for finding it again in a later frame.
@@ -76,9 +90,27 @@ void BotPlayer::OnPhase(FramePhase phase, Scene& scene) {
     if (phase != FramePhase::EndOfFrame)
         return;
     now_ = scene.clock().time;
-    if (!GameManager::HasInstance())
+    if (failed_ || (!targetsFound_ && !FindTargets(scene)) || !GameManager::HasInstance())
         return;
     Decide(scene);
+}
+
+bool BotPlayer::FindTargets(Scene& scene) {
+    std::vector<std::string> problems;
+    const std::filesystem::path list = settings_.targetsFile.empty()
+                                           ? BotTargets::ListFor(kGameScene, Resources::Root())
+                                           : settings_.targetsFile;
+    targets_ = BotTargets::Find(scene, list, problems);
+    for (const std::string& problem : problems)
+        Fail(problem);
+    targetsFound_ = problems.empty();
+    return targetsFound_;
+}
+
+void BotPlayer::Fail(const std::string& problem) {
+    Debug::LogError("The bot cannot find " + problem);
+    ReleaseStick();
+    failed_ = true;
 }
 
 bool BotPlayer::Wait(double seconds) {
@@ -106,10 +138,9 @@ void BotPlayer::HoldStick(glm::vec2 offset) {
     }
     // Push relative to where the stick's background is on screen: it floats to the touch.
     glm::vec2 center = stickCenter_;
-    if (Scene* scene = Scene::TryCurrent())
-        if (GameObject* bg = scene->FindByPath("Canvas/Joystick/Background"))
-            if (auto* rect = bg->GetComponent<RectTransform>())
-                center = rect->ScreenPivot();
+    if (Joystick* stick = targets_.joystick.TryGet())
+        if (RectTransform* background = stick->background())
+            center = background->ScreenPivot();
     Input::InjectPointerMove(kFinger, center + offset * kStickReach);
 }
 
@@ -120,11 +151,10 @@ void BotPlayer::ReleaseStick() {
     finger_ = Finger::Up;
 }
 
-bool BotPlayer::TapIfShown(Scene& scene, const std::string& path) {
-    GameObject* o = scene.FindByPath(path);
-    if (o == nullptr || !o->activeInHierarchy())
+bool BotPlayer::TapIfShown(const Ref<GameObject>& target) {
+    if (!Shown(target))
         return false;
-    Tap(ScreenCenterOf(*o));
+    Tap(ScreenCenterOf(*target));
     return Wait(0.5);
 }
 
@@ -154,20 +184,19 @@ void BotPlayer::Decide(Scene& scene) {
     }
     if (now_ < busyUntil_)
         return;
-    if (TapIfShown(scene, "Canvas/Guide/Tip"))
+    if (TapIfShown(targets_.guideTip))
         return;
     if (result) {
-        OnResult(scene);
+        OnResult();
         return;
     }
     if (gm.MainUI->activeInHierarchy()) {
-        OnHome(scene);
+        OnHome();
         return;
     }
     if (gm.InnerType() == GameMode::Race) {
         // The race's tip waits for a tap; a caught racer takes the revive offer.
-        if (TapIfShown(scene, "RaceHud/RaceGamePanel/TipPanel") ||
-            TapIfShown(scene, "RaceHud/RaceGamePanel/WaitReplayPanel/Card/ReviveBtn"))
+        if (TapIfShown(targets_.raceTip) || TapIfShown(targets_.reviveButton))
             return;
         OnRace(scene);
         return;
@@ -176,10 +205,10 @@ void BotPlayer::Decide(Scene& scene) {
         case HideStage::RandomChoose:
             if (settings_.hunterOfferEvery > 0 &&
                 levelsStarted_ % settings_.hunterOfferEvery == settings_.hunterOfferEvery - 1)
-                TapIfShown(scene, "Canvas/BeTheHunterUI/HunterBtn");
+                TapIfShown(targets_.hunterButton);
             break;
         case HideStage::Hide:
-            OnHide(scene);
+            OnHide();
             break;
         case HideStage::Seek:
             OnSeek(scene);
@@ -190,32 +219,29 @@ void BotPlayer::Decide(Scene& scene) {
     }
 }
 
-void BotPlayer::OnHome(Scene& scene) {
-    if (Active(scene, "Canvas/ShopUI")) {
-        OnShop(scene);
+void BotPlayer::OnHome() {
+    if (Shown(targets_.shop)) {
+        OnShop();
         return;
     }
-    if (MaybeVisitShop(scene))
+    if (MaybeVisitShop())
         return;
-    if (TapIfShown(scene, "Canvas/MainUI/TapToStart")) {
+    if (TapIfShown(targets_.startPanel)) {
         ++levelsStarted_;
         Wait(3.0);  // the fade into the level
     }
 }
 
-void BotPlayer::OnResult(Scene& scene) {
-    static const char* kPanels[] = {"HideWinPanel",  "HideLosePanel", "SeekWinPanel",
-                                    "SeekLosePanel", "RaceWinPanel",  "RaceLosePanel"};
+void BotPlayer::OnResult() {
     bool useAd = settings_.adButtonEvery > 0 &&
                  resultsSeen_ % settings_.adButtonEvery == settings_.adButtonEvery - 1;
-    for (const char* name : kPanels) {
-        std::string panel = std::string("Canvas/SettlementUI/") + name + "/Card/";
-        std::string button = panel + (useAd ? "AdBtn" : "NoThanks");
-        if (!Active(scene, button))
-            button = panel + "NoThanks";
-        if (!Active(scene, button))
+    for (const BotTargets::ResultPanel& panel : targets_.results) {
+        GameObject* button = useAd ? panel.adButton.TryGet() : nullptr;
+        if (!Shown(button))
+            button = panel.plainButton.TryGet();
+        if (!Shown(button))
             continue;
-        Tap(ScreenCenterOf(*scene.FindByPath(button)));
+        Tap(ScreenCenterOf(*button));
         ++resultsSeen_;
         Wait(2.5);
         return;
@@ -225,7 +251,7 @@ void BotPlayer::OnResult(Scene& scene) {
 // ---- Racing ----
 
 void BotPlayer::OnRace(Scene& scene) {
-    if (!Active(scene, "Canvas/Joystick")) {
+    if (!Shown(targets_.joystick)) {
         ReleaseStick();
         padTarget_.clear();
         return;
@@ -288,13 +314,13 @@ GameObject* BotPlayer::PadAcrossGapAhead(Scene& scene, glm::vec3 at) {
 
 // ---- Hiding ----
 
-glm::vec3 BotPlayer::ChooseHideSpot(Scene& scene) {
+glm::vec3 BotPlayer::ChooseHideSpot() {
     GameManager& gm = GameManager::Instance();
-    GameObject* player = scene.FindByPath("HideAndSeek/Player");
+    GameCharacter* player = targets_.player.TryGet();
     HideSetting& setting = *gm.SceneSetting.HideSetting_;
     // A safe zone that accepts the player's prop, if there is one.
-    if (auto* character = player ? player->GetComponent<GameCharacter>() : nullptr) {
-        if (HideObject* prop = character->m_HideObj.TryGet()) {
+    if (player != nullptr) {
+        if (HideObject* prop = player->m_HideObj.TryGet()) {
             for (SafeTrigger* zone : setting.gameObject().GetComponentsInChildren<SafeTrigger>()) {
                 for (const Ref<GameObject>& listed : zone->safeList)
                     if (listed.TryGet() == &prop->gameObject())
@@ -310,13 +336,13 @@ glm::vec3 BotPlayer::ChooseHideSpot(Scene& scene) {
     return pick->GetOriginalPos() + glm::vec3(0.8f, 0.f, 0.f);
 }
 
-void BotPlayer::OnHide(Scene& scene) {
-    GameObject* player = scene.FindByPath("HideAndSeek/Player");
+void BotPlayer::OnHide() {
+    GameCharacter* player = targets_.player.TryGet();
     Camera* camera = Camera::main();
-    if (player == nullptr || camera == nullptr || !Active(scene, "Canvas/Joystick"))
+    if (player == nullptr || camera == nullptr || !Shown(targets_.joystick))
         return;
     if (!hideSpotChosen_) {
-        hideSpot_ = ChooseHideSpot(scene);
+        hideSpot_ = ChooseHideSpot();
         hideSpotChosen_ = true;
     }
     glm::vec3 to = hideSpot_ - player->transform().position();
@@ -333,10 +359,10 @@ void BotPlayer::OnHide(Scene& scene) {
 
 // ---- Hunting ----
 
-GameObject* BotPlayer::ChooseGuess(Scene& scene) {
+GameObject* BotPlayer::ChooseGuess() {
     GameManager& gm = GameManager::Instance();
     Camera* camera = Camera::main();
-    auto* seek = scene.FindByPath("Canvas/SeekUI");
+    SeekPanel* seek = targets_.seekPanel.TryGet();
     if (camera == nullptr || seek == nullptr)
         return nullptr;
     glm::vec2 cross(seek->transform().position());
@@ -364,11 +390,11 @@ GameObject* BotPlayer::ChooseGuess(Scene& scene) {
 }
 
 void BotPlayer::OnSeek(Scene& scene) {
-    auto* seekObj = scene.FindByPath("Canvas/SeekUI");
+    SeekPanel* seekObj = targets_.seekPanel.TryGet();
     Camera* camera = Camera::main();
-    if (seekObj == nullptr || camera == nullptr || !Active(scene, "Canvas/Joystick"))
+    if (seekObj == nullptr || camera == nullptr || !Shown(targets_.joystick))
         return;
-    if (auto* panel = seekObj->GetComponent<SeekPanel>(); panel && panel->m_IsSliding) {
+    if (seekObj->m_IsSliding) {
         ReleaseStick();  // hands off while the guess slider fills
         return;
     }
@@ -378,7 +404,7 @@ void BotPlayer::OnSeek(Scene& scene) {
         target = nullptr;
     }
     if (target == nullptr || !target->activeInHierarchy()) {
-        target = ChooseGuess(scene);
+        target = ChooseGuess();
         if (target == nullptr) {
             triedTargets_.clear();  // every prop tried: start over
             guessTarget_.clear();

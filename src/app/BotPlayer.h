@@ -4,13 +4,20 @@
 // through the input layer: taps, drags of the joystick, releases. It never calls game
 // operations. Decisions are made at the end of a frame; the injected input applies at the
 // next frame's start.
+//
+// What it looks at and taps is found once, at the end of the first frame (BotTargets). When
+// something cannot be found, each missing target is one error line ("The bot cannot find the
+// map shop button: ..."), the bot does nothing more and failed() turns true: runs with the bot
+// end and fail then.
 
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/BotTargets.h"
 #include "platform/random/Pcg32.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -27,12 +34,17 @@ public:
         int adButtonEvery = 3;
         // Every n-th level buys the hunter role when offered (0: never).
         int hunterOfferEvery = 0;
+        // The scene generator's list of the buttons no type tells apart (BotTargets::ListFor);
+        // empty: the game scene's list.
+        std::filesystem::path targetsFile = {};
     };
 
     explicit BotPlayer(Settings settings);
 
     // Levels whose result has been collected (the result panel closed again).
     int levelsCompleted() const { return levelsCompleted_; }
+    // Something the bot needs is not in the scene (logged); it has stopped playing.
+    bool failed() const { return failed_; }
 
     int Order() const override { return SystemOrder::kPlayer; }
     void OnPhase(FramePhase phase, Scene& scene) override;
@@ -40,36 +52,41 @@ public:
 private:
     enum class Finger { Up, Joystick };
 
+    bool FindTargets(Scene& scene);
+    void Fail(const std::string& problem);
     void Decide(Scene& scene);
-    void OnHome(Scene& scene);
-    void OnHide(Scene& scene);
+    void OnHome();
+    void OnHide();
     void OnSeek(Scene& scene);
-    void OnResult(Scene& scene);
+    void OnResult();
     void OnRace(Scene& scene);
     // Shop visits (BotPlayerShop.cpp).
     enum class Errand { Buy, Watch, Choose };
     struct ShopRowView {
-        std::string path;
+        Ref<ShopRow> row;
         int price = 0;          // shown on a gold-locked row
         bool adLocked = false;  // shows its advertisement progress
         bool unlocked = false;
         bool chosen = false;
     };
-    bool MaybeVisitShop(Scene& scene);
-    void OnShop(Scene& scene);
-    std::vector<ShopRowView> ReadShopRows(Scene& scene, int page) const;
-    int ReadGold(Scene& scene) const;
-    bool TapIfShown(Scene& scene, const std::string& path);
+    bool MaybeVisitShop();
+    void OnShop();
+    std::vector<ShopRowView> ReadShopRows(int page);
+    int ReadGold() const;
+    bool TapIfShown(const Ref<GameObject>& target);
     GameObject* PadAcrossGapAhead(Scene& scene, glm::vec3 at);
 
     void Tap(glm::vec2 point);
     void HoldStick(glm::vec2 offset);
     void ReleaseStick();
-    glm::vec3 ChooseHideSpot(Scene& scene);
-    GameObject* ChooseGuess(Scene& scene);
+    glm::vec3 ChooseHideSpot();
+    GameObject* ChooseGuess();
     bool Wait(double seconds);
 
     Settings settings_;
+    BotTargets targets_;
+    bool targetsFound_ = false;
+    bool failed_ = false;
     Pcg32 rng_;
     int levelsCompleted_ = 0;
     int levelsStarted_ = 0;

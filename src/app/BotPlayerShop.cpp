@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/BotPlayer.h"
+#include "meta/ShopRow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -16,18 +17,25 @@ namespace hh {
 namespace {
 
 constexpr int kGoldRowPrice = 1000;
-constexpr const char* kSkinRows = "Canvas/ShopUI/Pages/Content/SkinPage/Rows/Skin";
-constexpr const char* kMapRows = "Canvas/ShopUI/Pages/Content/MapPage/Rows/Map";
 
-bool Shown(Scene& scene, const std::string& path) {
-    GameObject* o = scene.FindByPath(path);
+// On screen: there, and active with all its parents.
+bool Shown(const GameObject* o) {
     return o != nullptr && o->activeInHierarchy();
 }
 
-std::string TextOf(Scene& scene, const std::string& path) {
-    GameObject* o = scene.FindByPath(path);
-    Text* t = o ? o->GetComponent<Text>() : nullptr;
-    return t ? t->text() : std::string();
+// A part of a shop row the row found when it woke; its name for an error otherwise.
+template <class T>
+T* Part(const Ref<T>& part, const ShopRow& row, const char* name, std::string& missing) {
+    if (T* found = part.TryGet())
+        return found;
+    if (missing.empty())
+        missing = "the " + std::string(name) + " of the shop row " + row.gameObject().name() +
+                  ": the ShopRow found none when it woke";
+    return nullptr;
+}
+
+GameObject* ObjectOf(Text* text) {
+    return text ? &text->gameObject() : nullptr;
 }
 
 // The number a label starts with, or 0.
@@ -43,34 +51,44 @@ int Number(const std::string& s) {
 
 }  // namespace
 
-int BotPlayer::ReadGold(Scene& scene) const {
-    return Number(TextOf(scene, "Canvas/Head/GoldPanel/GoldText"));
+int BotPlayer::ReadGold() const {
+    Text* gold = targets_.goldLabel.TryGet();
+    return gold ? Number(gold->text()) : 0;
 }
 
-std::vector<BotPlayer::ShopRowView> BotPlayer::ReadShopRows(Scene& scene, int page) const {
+// What each row of the page shows: its price, its advertisement progress, its unlocked and
+// chosen marks. A row without one of its parts fails the bot.
+std::vector<BotPlayer::ShopRowView> BotPlayer::ReadShopRows(int page) {
     std::vector<ShopRowView> rows;
-    for (int k = 0;; ++k) {
-        std::string path = (page == 0 ? kSkinRows : kMapRows) + std::to_string(k);
-        if (scene.FindByPath(path) == nullptr)
-            break;
-        ShopRowView row;
-        row.path = path;
-        if (Shown(scene, path + "/LockPanel/MoneyLab"))
-            row.price = Number(TextOf(scene, path + "/LockPanel/MoneyLab"));
-        row.adLocked = Shown(scene, path + "/LockPanel/AdLab");
-        row.unlocked = Shown(scene, path + "/UnLockPanel");
-        row.chosen = Shown(scene, path + "/UnLockPanel/ChooseLab");
-        rows.push_back(row);
+    std::string missing;
+    for (const Ref<ShopRow>& ref : targets_.shopRows[page]) {
+        ShopRow* row = ref.TryGet();
+        if (row == nullptr)
+            continue;
+        Text* money = Part(row->moneyLabel, *row, "price label", missing);
+        Text* ad = Part(row->adLabel, *row, "advertisement label", missing);
+        GameObject* unlocked = Part(row->unlockPanel, *row, "unlocked panel", missing);
+        GameObject* chosen = Part(row->chooseLabel, *row, "chosen mark", missing);
+        ShopRowView view;
+        view.row = ref;
+        if (Shown(ObjectOf(money)))
+            view.price = Number(money->text());
+        view.adLocked = Shown(ObjectOf(ad));
+        view.unlocked = Shown(unlocked);
+        view.chosen = Shown(chosen);
+        rows.push_back(view);
     }
+    if (!missing.empty())
+        Fail(missing);
     return rows;
 }
 
-bool BotPlayer::MaybeVisitShop(Scene& scene) {
+bool BotPlayer::MaybeVisitShop() {
     // Once per home screen, from the second level on, every other level.
     if (shopPlannedFor_ == levelsStarted_ || levelsStarted_ == 0)
         return false;
     shopPlannedFor_ = levelsStarted_;
-    int gold = ReadGold(scene);
+    int gold = ReadGold();
     if (gold >= kGoldRowPrice && (goldRowLocked_[0] || goldRowLocked_[1])) {
         errand_ = Errand::Buy;
         shopPage_ = goldRowLocked_[0] ? 0 : 1;
@@ -81,19 +99,21 @@ bool BotPlayer::MaybeVisitShop(Scene& scene) {
         return false;
     }
     shopActed_ = false;
-    TapIfShown(scene, shopPage_ == 0 ? "Canvas/MainUI/SkinBtn/Btn" : "Canvas/MainUI/ShopBtn");
+    TapIfShown(shopPage_ == 0 ? targets_.skinShopButton : targets_.mapShopButton);
     return Wait(1.0);
 }
 
-void BotPlayer::OnShop(Scene& scene) {
+void BotPlayer::OnShop() {
     if (shopActed_) {
-        TapIfShown(scene, "Canvas/Head/HomePanel/HomeBtn");
+        TapIfShown(targets_.homeButton);
         Wait(1.0);
         return;
     }
     shopActed_ = true;
-    std::vector<ShopRowView> rows = ReadShopRows(scene, shopPage_);
-    int gold = ReadGold(scene);
+    std::vector<ShopRowView> rows = ReadShopRows(shopPage_);
+    if (failed_)
+        return;
+    int gold = ReadGold();
     goldRowLocked_[shopPage_] = false;
     int target = -1;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -120,8 +140,8 @@ void BotPlayer::OnShop(Scene& scene) {
         }
     }
     if (target >= 0) {
-        GameObject* row = scene.FindByPath(rows[target].path);
-        if (auto* rect = row ? row->GetComponent<RectTransform>() : nullptr)
+        ShopRow* row = rows[target].row.TryGet();
+        if (auto* rect = row ? row->gameObject().GetComponent<RectTransform>() : nullptr)
             Tap(rect->ScreenRect().center());
     }
     Wait(1.5);  // an advertisement answers meanwhile

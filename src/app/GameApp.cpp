@@ -136,6 +136,7 @@ bool GameApp::Load(std::string& error) {
     if (options_.bot) {
         BotPlayer::Settings bot;
         bot.seed = options_.seed.value_or(1) + 1;
+        bot.targetsFile = BotTargets::ListFor(sceneFile, Resources::Root());
         bot_ = &scene_->AddSystem<BotPlayer>(bot);
     }
     return true;
@@ -161,18 +162,24 @@ int GameApp::RunHeadless() {
                                                         : kDefaultHeadlessSeconds);
     loop.Run([&] {
         SettlePublisher();
-        if (byLevels && bot_->levelsCompleted() >= *options_.levels)
+        if (BotFailed() || (byLevels && bot_->levelsCompleted() >= *options_.levels))
             return false;
         return scene_->clock().frameCount == 0 ||
                scene_->clock().time + 1.0 / 60.0 <= seconds + 1e-9;
     });
+    if (BotFailed())
+        return kBotFailed;  // the bot said what it could not find
     if (byLevels && bot_->levelsCompleted() < *options_.levels) {
         Debug::LogError("The bot completed " + std::to_string(bot_->levelsCompleted()) + " of " +
                         std::to_string(*options_.levels) + " levels in " +
                         std::to_string(static_cast<int>(seconds)) + " s of game time.");
-        return 3;
+        return kBotFailed;
     }
     return 0;
+}
+
+bool GameApp::BotFailed() const {
+    return bot_ != nullptr && bot_->failed();
 }
 
 }  // namespace hh

@@ -26,8 +26,13 @@ public:
     // Sets up the services and loads the scene. False (with error set) when the scene does
     // not load or the publisher cannot be reached; nothing runs then.
     bool Load(std::string& error);
-    // Runs headless with fixed 1/60 s frames until --seconds of game time have passed.
+    // Runs headless with fixed 1/60 s frames until --seconds of game time have passed, or with
+    // the bot and --levels until that many levels are paid out. kBotFailed when the bot could
+    // not play (something it needs is missing) or did not finish the levels in time.
     int RunHeadless();
+    static constexpr int kBotFailed = 3;
+    // The bot stopped because something it needs is not in the scene (it logged what).
+    bool BotFailed() const;
 
     // --free-camera: the main camera leaves the game's virtual cameras for mouse look and
     // W/A/S/D. False (with a warning) when the scene has no main camera with a brain.

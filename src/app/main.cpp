@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
         if (!options->screenshotPath.empty())
             desktop.beforeFrame = [&app] { app.SettlePublisher(); };
         hh::DesktopRunner runner(app.scene(), desktop);
-        return options->screenshotPath.empty()
-                   ? runner.RunWindow()
-                   : runner.RunScreenshot(options->screenshotPath, options->screenshotAt);
+        int rc = options->screenshotPath.empty()
+                     ? runner.RunWindow()
+                     : runner.RunScreenshot(options->screenshotPath, options->screenshotAt);
+        return rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc;
     }
     return app.RunHeadless();
 }

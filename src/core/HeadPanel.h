@@ -19,6 +19,10 @@ public:
     void OnGameSettlement();
     void UpdateGoldPanel();
     void UpdateHideGameTime(int seconds);
+    // What the bar shows, for readers of the screen (the bot player): the gold label and the
+    // group that holds the Home button. Null when the scene did not set them.
+    Text* goldText() const { return m_GoldText.TryGet(); }
+    GameObject* homePanel() const { return m_HomePanel.TryGet(); }
 
     static void Reflect(Reflector<HeadPanel>& r);
 
