@@ -35,6 +35,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    if (enabled && gameObject_ != nullptr)
+        gameObject_->scene().activityChanged();
     if (destroyed_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy())
         return;
     if (enabled) {

@@ -37,6 +37,8 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
+    if (now)
+        scene_->activityChanged();
     // Index loops: callbacks may add components or children, or flip our state again.
     for (size_t i = 0; i < components_.size(); ++i) {
         if (activeInHierarchy_ != now)

@@ -204,6 +204,7 @@ const std::vector<Component*>& Scene::OrderedComponents() {
         ordered_.clear();
         CollectComponents(ordered_);
         orderDirty_ = false;
+        activityChanged();
     }
     return ordered_;
 }
@@ -263,23 +264,19 @@ void Scene::Frame(double dt) {
 }
 
 void Scene::RunStartPass() {
-    passScratch_ = OrderedComponents();
-    for (Component* c : passScratch_)
-        c->EnsureStarted();
+    VisitComponents([](Component* c) { c->EnsureStarted(); });
 }
 
 void Scene::RunPass(Pass pass) {
-    // A copy: callbacks may add components, which wait for the next pass.
-    passScratch_ = OrderedComponents();
-    for (Component* c : passScratch_) {
+    VisitComponents([pass](Component* c) {
         if (!c->isActiveAndEnabled())
-            continue;
+            return;
         // LateUpdate waits for the first Update; the earlier passes start lazily.
         if (pass == Pass::LateUpdate && !c->started_)
-            continue;
+            return;
         c->EnsureStarted();
         if (!c->isActiveAndEnabled())
-            continue;  // Start may have turned it off
+            return;  // Start may have turned it off
         switch (pass) {
             case Pass::FixedUpdate:
                 c->Call(Component::Hook::FixedUpdate);
@@ -291,15 +288,58 @@ void Scene::RunPass(Pass pass) {
                 c->Call(Component::Hook::LateUpdate);
                 break;
         }
-    }
+    });
 }
 
 void Scene::RunSequences() {
-    passScratch_ = OrderedComponents();
-    for (Component* c : passScratch_) {
+    VisitComponents([](Component* c) {
         if (c->sequences_ && c->isActiveAndEnabled())
             c->sequences_->Tick();
+    });
+}
+
+// A pass visits the components in hierarchy order as they were when it began (components
+// added meanwhile wait for the next pass), and a component that is not active and enabled
+// when its turn comes is passed over. Most of the scene sleeps (closed panels, the other
+// mode's props), so the pass walks only the ones that were live when it began, and goes back
+// to walking every component, from where it is, as soon as any component turns on.
+template <class Visit>
+void Scene::VisitComponents(Visit visit) {
+    if (inPass_) {
+        // A frame run from inside a callback: keep the outer pass's lists untouched.
+        std::vector<Component*> all;
+        CollectComponents(all);
+        for (Component* c : all)
+            visit(c);
+        return;
     }
+    struct PassFlag {
+        bool& flag;
+        explicit PassFlag(bool& f) : flag(f) { flag = true; }
+        ~PassFlag() { flag = false; }
+    } running(inPass_);
+    const std::vector<Component*>& all = OrderedComponents();
+    const std::vector<size_t>& live = LiveComponents();
+    const std::uint64_t version = activityVersion_;
+    for (size_t index : live) {
+        visit(all[index]);
+        if (activityVersion_ != version) {
+            for (size_t rest = index + 1; rest < all.size(); ++rest)
+                visit(all[rest]);
+            break;
+        }
+    }
+}
+
+const std::vector<size_t>& Scene::LiveComponents() {
+    if (liveVersion_ != activityVersion_) {
+        live_.clear();
+        for (size_t i = 0; i < ordered_.size(); ++i)
+            if (ordered_[i]->isActiveAndEnabled())
+                live_.push_back(i);
+        liveVersion_ = activityVersion_;
+    }
+    return live_;
 }
 
 void Scene::RunPhase(FramePhase phase) {
@@ -307,8 +347,13 @@ void Scene::RunPhase(FramePhase phase) {
     // ran, wherever the insertion moved it.
     for (size_t i = 0; i < systems_.size(); ++i) {
         SceneSystem* system = systems_[i].second.get();
-        GuardedCall(TypeNameOf(typeid(*system)) + "." + PhaseName(phase),
-                    [&] { system->OnPhase(phase, *this); });
+        // The guard's name is only made when something was thrown.
+        try {
+            system->OnPhase(phase, *this);
+        } catch (...) {
+            LogCallbackException(std::current_exception(),
+                                 TypeNameOf(typeid(*system)) + "." + PhaseName(phase));
+        }
         while (systems_[i].second.get() != system)
             ++i;
     }

@@ -156,6 +156,74 @@ TEST(Lifecycle, ObjectActivatedDuringUpdateIsUpdatedInTheSamePassWhenLater) {
                         "later:Start", "later:Update", "first:LateUpdate", "later:LateUpdate"}));
 }
 
+// Passes walk only what was live when they began; whatever turns on meanwhile further down
+// the hierarchy is still visited by that same pass.
+TEST(Lifecycle, WhatTurnsOnDuringAPassIsVisitedByItWhenLater) {
+    struct Case {
+        const char* name;
+        const char* hook;  // the first component's callback that turns the later one on
+        bool byEnabling;   // SetEnabled on the component, else SetActive on its object
+        Log expected;
+    };
+    const std::vector<Case> cases = {
+        {"enabled in Update",
+         "Update",
+         true,
+         {"first:FixedUpdate", "first:Update", "later:OnEnable", "later:Start", "later:Update",
+          "first:LateUpdate", "later:LateUpdate"}},
+        {"enabled in FixedUpdate",
+         "FixedUpdate",
+         true,
+         {"first:FixedUpdate", "later:OnEnable", "later:Start", "later:FixedUpdate", "first:Update",
+          "later:Update", "first:LateUpdate", "later:LateUpdate"}},
+        {"activated in LateUpdate",
+         "LateUpdate",
+         false,
+         {"first:FixedUpdate", "first:Update", "first:LateUpdate", "later:Awake",
+          "later:OnEnable"}},
+        {"activated in Start",
+         "Start",
+         false,
+         {"first:Start", "later:Awake", "later:OnEnable", "later:Start", "first:FixedUpdate",
+          "later:FixedUpdate", "first:Update", "later:Update", "first:LateUpdate",
+          "later:LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;  // outlives the scene, which logs its teardown
+        Scene scene;
+        scene.CreateObject("Unrelated");  // the sleeping part of a scene
+        GameObject& firstObject = scene.CreateInactiveObject("First");
+        auto& first = firstObject.AddComponent<Recorder>(&log, "first");
+        GameObject& later = scene.CreateInactiveObject("Later");
+        auto& laterRecorder = later.AddComponent<Recorder>(&log, "later");
+        if (c.byEnabling) {
+            laterRecorder.SetEnabled(false);
+            later.SetActive(true);
+        }
+        bool armed = false;
+        first.hook = [&](const char* what) {
+            if (!armed || std::string(what) != c.hook)
+                return;
+            armed = false;
+            if (c.byEnabling)
+                laterRecorder.SetEnabled(true);
+            else
+                later.SetActive(true);
+        };
+        constexpr double kOneFixedStep = 0.02;
+        if (std::string(c.hook) != "Start") {
+            firstObject.SetActive(true);
+            scene.Frame(kOneFixedStep);
+        }
+        armed = true;
+        firstObject.SetActive(true);
+        log.clear();
+        scene.Frame(kOneFixedStep);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
 TEST(Lifecycle, DestroyDuringUpdateIsDeferredAndSilencesTheObject) {
     Log log;  // outlives the scene, which logs its teardown
     Scene scene;
