@@ -15,6 +15,11 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kFanSteps = 48;  // per full turn
 
+// Blending at this alpha or less moves a channel by at most one level of 255.
+bool Unseen(float alpha) {
+    return alpha * 255.f <= 1.0001f;
+}
+
 // Angle range (degrees, counter-clockwise from +X) a fill sweeps over, and its pivot.
 struct Sweep {
     glm::vec2 pivot;
@@ -132,7 +137,7 @@ void UiGeometry::Emit(const Texture* texture, int clip, const Vertex* v, size_t 
 }
 
 void UiGeometry::AddQuad(const UiQuad& q) {
-    if (q.color.a <= 0.f || q.rect.width <= 0.f || q.rect.height <= 0.f)
+    if (Unseen(q.color.a) || q.rect.width <= 0.f || q.rect.height <= 0.f)
         return;
     std::shared_ptr<Texture> sprite =
         q.sprite.empty() ? nullptr : Resources::Load<Texture>(q.sprite);
@@ -179,7 +184,7 @@ const Font* UiGeometry::FontFor(const std::string& path) {
 }
 
 void UiGeometry::AddText(const UiText& text) {
-    if (text.color.a <= 0.f || text.text.empty())
+    if (Unseen(text.color.a) || text.text.empty())
         return;
     const Font* font = FontFor(text.font);
     if (!font)

@@ -5,6 +5,9 @@
 // Images sample their sprite ("Icon/Gold", loaded through Resources; a missing sprite draws
 // as plain colour). Radial fills become a fan clipped to the image's rectangle. Texts sample
 // the shared glyph atlas as distance fields; an outlined text draws its outline first.
+// Images and texts too faint to move a pixel by more than one level of 255 give no triangles:
+// screens keep such images (alpha 1/255) as touch areas, and blending one over the whole
+// screen costs as much as drawing the screen.
 
 #include <glm/vec2.hpp>
 #include <memory>

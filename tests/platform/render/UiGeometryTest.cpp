@@ -70,7 +70,7 @@ TEST(UiGeometryRadialFill, CoversTheRightShareOnTheRightSide) {
                     .empty());
 }
 
-TEST(UiGeometryBatches, SplitOnTextureAndClipAndKeepDrawOrder) {
+TEST(UiGeometryBatches, SplitOnTextureAndClipKeepDrawOrderAndSkipWhatCannotBeSeen) {
     RenderResources::RegisterLoaders();
     UiDrawList list;
     UiQuad a;
@@ -86,7 +86,13 @@ TEST(UiGeometryBatches, SplitOnTextureAndClipAndKeepDrawOrder) {
     text.outlineWidth = 2.f;
     UiQuad invisible = a;
     invisible.color.a = 0.f;
-    list.items = {a, b, clipped, text, invisible, a};
+    UiQuad touchArea = a;  // alpha 1/255: moves no pixel by more than one level
+    touchArea.color = {0.f, 0.f, 0.f, 1.f / 255.f};
+    UiText faintText = text;
+    faintText.color.a = 1.f / 255.f;
+    UiQuad faint = a;  // two levels: drawn
+    faint.color.a = 2.f / 255.f;
+    list.items = {a, b, clipped, text, invisible, touchArea, faintText, faint};
 
     UiGeometry g;
     g.Build(list);
@@ -96,6 +102,7 @@ TEST(UiGeometryBatches, SplitOnTextureAndClipAndKeepDrawOrder) {
     EXPECT_NE(g.batches()[2].texture, nullptr);     // the glyph atlas
     EXPECT_EQ(g.batches()[2].indexCount, 4u * 6u);  // two glyphs, outline and fill
     EXPECT_EQ(g.batches()[3].texture, nullptr);
+    EXPECT_EQ(g.batches()[3].indexCount, 6u);  // the faint image alone
     for (const auto& v : g.vertices()) {
         EXPECT_GE(v.uv.x, 0.f);
         EXPECT_LE(v.uv.x, 1.f);
