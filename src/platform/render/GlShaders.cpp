@@ -183,6 +183,8 @@ void main() {
 }
 )";
 
+// Variants, one per kind of batch: TEXT (a distance field from the glyph atlas), IMAGE (a
+// sprite times the colour) or neither (plain colour, no texture read).
 const char* const GlShaders::kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -190,13 +192,15 @@ in vec2 vParams;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() {
-    if (vParams.x > 0.5) {
-        float d = texture(uTexture, vUv).r;
-        float w = max(fwidth(d) * 0.7, 1e-3);
-        outColor = vec4(vColor.rgb, vColor.a * smoothstep(vParams.y - w, vParams.y + w, d));
-    } else {
-        outColor = texture(uTexture, vUv) * vColor;
-    }
+#if defined(TEXT)
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    outColor = vec4(vColor.rgb, vColor.a * smoothstep(vParams.y - w, vParams.y + w, d));
+#elif defined(IMAGE)
+    outColor = texture(uTexture, vUv) * vColor;
+#else
+    outColor = vColor;
+#endif
 }
 )";
 

@@ -16,8 +16,12 @@ GlUiPass::~GlUiPass() {
 }
 
 bool GlUiPass::Build(std::string& error) {
-    if (!program_.Build("ui", GlShaders::kUiVertex, GlShaders::kUiFragment, error))
-        return false;
+    const char* const defines[kKinds] = {"", "#define IMAGE 1\n", "#define TEXT 1\n"};
+    for (int k = 0; k < kKinds; ++k) {
+        if (!programs_[static_cast<size_t>(k)].Build("ui", GlShaders::kUiVertex,
+                                                     GlShaders::kUiFragment, error, defines[k]))
+            return false;
+    }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -41,6 +45,13 @@ bool GlUiPass::Build(std::string& error) {
     return true;
 }
 
+// Glyphs alone use the atlas; an image without a sprite (or with a missing one) is plain.
+GlUiPass::Kind GlUiPass::KindOf(const UiGeometry::Batch& batch) const {
+    if (batch.texture == nullptr)
+        return kPlain;
+    return batch.texture == geometry_.atlas().texture().get() ? kText : kImage;
+}
+
 void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long long frameIndex) {
     geometry_.Build(frame.ui);
     if (geometry_.batches().empty())
@@ -54,9 +65,11 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uScreen", glm::vec2(listW, listH));
-    program_.Set("uTexture", 0);
+    for (GlProgram& p : programs_) {
+        p.Use();
+        p.Set("uScreen", glm::vec2(listW, listH));
+        p.Set("uTexture", 0);
+    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER,
@@ -67,7 +80,13 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
                  geometry_.indices().data(), GL_STREAM_DRAW);
 
     const float sx = float(frame.width) / listW, sy = float(frame.height) / listH;
+    int current = kKinds - 1;  // the last one set up above
     for (const UiGeometry::Batch& b : geometry_.batches()) {
+        const Kind kind = KindOf(b);
+        if (kind != current) {
+            programs_[static_cast<size_t>(kind)].Use();
+            current = kind;
+        }
         if (b.clip >= 0 && static_cast<size_t>(b.clip) < frame.ui.clipRects.size()) {
             const Rect& r = frame.ui.clipRects[static_cast<size_t>(b.clip)];
             glEnable(GL_SCISSOR_TEST);
@@ -78,7 +97,8 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        textures.Bind(b.texture, 0, frameIndex);
+        if (kind != kPlain)
+            textures.Bind(b.texture, 0, frameIndex);
         glDrawElements(
             GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
             reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));

@@ -1,7 +1,9 @@
 #pragma once
 // Internal to the render module (includes GL): draws the UI's geometry over the frame, with
-// scissor rectangles for clipped items.
+// scissor rectangles for clipped items. Each batch runs the program of its kind (text, image
+// or plain colour), so no pixel pays for the texture reads of another kind.
 
+#include <array>
 #include <string>
 
 #include "platform/render/GlProgram.h"
@@ -21,7 +23,11 @@ public:
     const UiGeometry& geometry() const { return geometry_; }
 
 private:
-    GlProgram program_;
+    enum Kind { kPlain, kImage, kText, kKinds };
+
+    Kind KindOf(const UiGeometry::Batch& batch) const;
+
+    std::array<GlProgram, kKinds> programs_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     UiGeometry geometry_;
 };
