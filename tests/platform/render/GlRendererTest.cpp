@@ -248,13 +248,23 @@ TEST_F(GlRendererTest, CanvasImagesAndTextsAreDrawn) {
     text.SetFontSize(160);
     text.SetAlignment(UiTextAlign::MiddleCenter);
     text.SetColor({1.f, 0.f, 1.f, 1.f});
+    auto& panel = scene_.CreateObject("Panel", &canvas.transform());  // no sprite: plain colour
+    auto& panelRect = panel.AddComponent<RectTransform>();
+    panelRect.SetAnchors({0, 1}, {0, 1});
+    panelRect.SetPivot({0, 1});
+    panelRect.SetSizeDelta({200, 200});
+    panel.AddComponent<Image>().SetColor({0.f, 1.f, 1.f, 0.5f});
     scene_.System<RenderSystem>().SetUiBuilder(&UiDrawListBuilder::Build);
 
     auto image = Draw();
     ASSERT_TRUE(image);
-    // The label sits at the bottom, the coin in the middle; the background is the camera-less
-    // clear colour.
+    // The label sits at the bottom, the coin in the middle, the half-transparent panel at the
+    // top left; the background is the camera-less clear colour.
     EXPECT_GT(Count(*image, {1.f, 0.f, 1.f}, 0.1f), 2000) << "the label is drawn";
+    // The mirrored corner shows the background under the same darkening of the corners.
+    const Color corner = image->GetPixel(20, 20), bg = image->GetPixel(519, 20);
+    EXPECT_NEAR(corner.r, bg.r * 0.5f, 0.02f) << "the panel is half cyan over the background";
+    EXPECT_NEAR(corner.g, 0.5f + bg.g * 0.5f, 0.02f);
     const Color middle = image->GetPixel(270, 480);
     const Color background = image->GetPixel(20, 480);
     EXPECT_GT(std::abs(middle.r - background.r) + std::abs(middle.g - background.g) +
