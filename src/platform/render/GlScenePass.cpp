@@ -27,6 +27,7 @@ constexpr float kOutlineReferenceHeight = 960.f;
 constexpr float kFogStrength = 0.85f;
 constexpr int kLitBit = 1;
 constexpr int kEmissionMapBit = 2;
+constexpr int kMainTextureBit = 4;
 
 glm::vec3 Rgb(Color c, float scale = 1.f) {
     return glm::vec3(c.r, c.g, c.b) * scale;
@@ -39,7 +40,8 @@ bool Opaque(const Material& m) {
 
 int VariantOf(const Material& m) {
     return (m.shader() == MaterialShader::Unlit ? 0 : kLitBit) |
-           (m.GetTexture("_EmissionMap") ? kEmissionMapBit : 0);
+           (m.GetTexture("_EmissionMap") ? kEmissionMapBit : 0) |
+           (m.mainTexture() ? kMainTextureBit : 0);
 }
 
 std::string Defines(int variant) {
@@ -48,6 +50,8 @@ std::string Defines(int variant) {
         defines += "#define LIT 1\n";
     if (variant & kEmissionMapBit)
         defines += "#define EMISSION_MAP 1\n";
+    if (variant & kMainTextureBit)
+        defines += "#define MAIN_TEXTURE 1\n";
     return defines;
 }
 
@@ -188,7 +192,8 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
             glUniform1fv(p.Location("uPointInverseRange2"), n, inverseRange2);
         }
     }
-    textures.Bind(m.mainTexture().get(), 0, frameIndex);
+    if (variant & kMainTextureBit)
+        textures.Bind(m.mainTexture().get(), 0, frameIndex);
     if (variant & kEmissionMapBit)
         textures.Bind(m.GetTexture("_EmissionMap").get(), 1, frameIndex);
 

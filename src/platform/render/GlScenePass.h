@@ -22,8 +22,8 @@ public:
               GlTextureCache& textures, long long frameIndex);
 
 private:
-    // Surface programs by variant: bit 0 lit, bit 1 emission map.
-    static constexpr int kVariants = 4;
+    // Surface programs by variant: bit 0 lit, bit 1 emission map, bit 2 main texture.
+    static constexpr int kVariants = 8;
 
     void SetFrameUniforms(const RenderFrame& frame);
     void DrawItem(const RenderFrame& frame, const RenderItem& item, GlMeshCache& meshes,

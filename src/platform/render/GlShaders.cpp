@@ -25,20 +25,30 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#ifdef MAIN_TEXTURE
     // Texture rows are uploaded top first, so v is flipped after the scale and offset.
     vUv = vec2(aUv.x * uMainScaleOffset.x + uMainScaleOffset.z,
                1.0 - (aUv.y * uMainScaleOffset.y + uMainScaleOffset.w));
+#else
+    vUv = vec2(0.0);
+#endif
+#ifdef EMISSION_MAP
     vEmissionUv = vec2(aUv.x * uEmissionScaleOffset.x + uEmissionScaleOffset.z,
                        1.0 - (aUv.y * uEmissionScaleOffset.y + uEmissionScaleOffset.w));
+#else
+    vEmissionUv = vec2(0.0);
+#endif
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
 // Variants: LIT (sun, sky-and-ground ambient, the object's point lights) or unlit;
-// EMISSION_MAP when the material has an emission texture. The lit look: diffuse that wraps
-// past the terminator (soft, toy-like shading without black sides), a small highlight and
-// rim, colours above 0.8 rolling off toward 1 instead of clipping, distance fog.
+// EMISSION_MAP when the material has an emission texture; MAIN_TEXTURE when it has a main
+// texture (most surfaces are vertex colours times the material colour and read none). The
+// lit look: diffuse that wraps past the terminator (soft, toy-like shading without black
+// sides), a small highlight and rim, colours above 0.8 rolling off toward 1 instead of
+// clipping, distance fog.
 const char* const GlShaders::kSurfaceFragment = R"(
 in highp vec3 vWorld;
 in vec3 vNormal;
@@ -80,7 +90,11 @@ float Pow40(float x) {
 #endif
 
 void main() {
+#ifdef MAIN_TEXTURE
     vec4 base = texture(uMainTex, vUv) * uColor * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
     vec3 color = base.rgb;
     highp vec3 toCamera = uCamera - vWorld;
     highp float distance = length(toCamera);
