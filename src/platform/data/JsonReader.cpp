@@ -128,7 +128,7 @@ Json JsonReader::Parse(std::string_view text, std::string_view file) {
 }
 
 JsonReader::JsonReader(const Json& document, std::string_view file)
-    : value_(&document), file_(file), path_("$") {}
+    : value_(&document), file_(std::make_shared<const std::string>(file)), path_("$") {}
 
 JsonReader::JsonReader(const Json& value) : value_(&value) {}
 
@@ -152,7 +152,7 @@ std::string JsonReader::IndexStep(size_t index) {
 }
 
 void JsonReader::Fail(std::string_view problem) const {
-    throw DataError(std::string(file_), path_, std::string(problem));
+    throw DataError(std::string(file()), path_, std::string(problem));
 }
 
 void JsonReader::Expected(std::string_view what) const {

@@ -29,9 +29,9 @@
 // of 3 numbers, got a list of 2". Messages keep bytes as read; the loaders make them
 // printable (PrintableText) where they show them.
 //
-// A reader refers to its JSON value and to the file name it was given: both must outlive the
-// reader. A reader made from another (Member, Item) keeps its own copy of the path and may
-// outlive that one.
+// A reader refers to its JSON value, which must outlive it. It keeps the file name (shared with
+// the readers made from it) and its own copy of the path, so a reader made from another
+// (Member, Item) may outlive that one.
 
 #include <cstddef>
 #include <glm/gtc/quaternion.hpp>
@@ -39,6 +39,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ public:
     explicit JsonReader(const Json& value);
 
     const Json& json() const { return *value_; }
-    std::string_view file() const { return file_; }
+    std::string_view file() const { return file_ ? std::string_view(*file_) : std::string_view(); }
     const std::string& path() const { return path_; }
 
     // Throws DataError(file, path, problem).
@@ -117,7 +118,7 @@ private:
     glm::vec<N, float> Vector() const;
 
     const Json* value_;
-    std::string_view file_;
+    std::shared_ptr<const std::string> file_;  // null for a lone value
     std::string path_;
 };
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
+
+#include "platform/data/DataError.h"
+#include "platform/data/JsonReader.h"
 
 namespace hh {
 
@@ -45,27 +47,23 @@ std::optional<ProjectSettings> ProjectSettings::FromText(std::string_view text,
                                                          const std::string& fileName,
                                                          std::string& error) {
     ProjectSettings settings;
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = fileName + ": not a JSON object";
-        return std::nullopt;
-    }
-    auto layers = json.find("layers");
-    if (layers == json.end())
+    try {
+        Json json = JsonReader::Parse(text, fileName);
+        std::optional<JsonReader> layers = JsonReader(json, fileName).Optional("layers");
+        if (!layers)
+            return settings;
+        if (layers->ListSize() > kLayerCount)
+            layers->Fail("expected a list of at most 32 layer names, got " +
+                         std::to_string(layers->ListSize()));
+        std::vector<std::string> names;
+        layers->ForEachItem(
+            [&](size_t, const JsonReader& name) { names.push_back(name.String()); });
+        settings.SetLayerNames(std::move(names));
         return settings;
-    bool valid = layers->is_array() && layers->size() <= kLayerCount;
-    std::vector<std::string> names;
-    for (size_t i = 0; valid && i < layers->size(); ++i) {
-        valid = (*layers)[i].is_string();
-        if (valid)
-            names.push_back((*layers)[i].get<std::string>());
-    }
-    if (!valid) {
-        error = fileName + ": layers: expected a list of at most 32 layer names";
+    } catch (const DataError& e) {
+        error = e.what();
         return std::nullopt;
     }
-    settings.SetLayerNames(std::move(names));
-    return settings;
 }
 
 }  // namespace hh

@@ -2,25 +2,25 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "platform/data/JsonReader.h"
 #include "platform/log/Debug.h"
 
 namespace hh {
 namespace {
 
-constexpr const char* kKey = "navigation";
-
-void ReadPositive(const nlohmann::json& object, const char* key, float& out) {
-    if (!object.contains(key))
+void ReadPositive(const JsonReader& object, const char* key, float& out) {
+    std::optional<JsonReader> at = object.Optional(key);
+    if (!at)
         return;
-    float value = object.at(key).get<float>();
+    float value = at->Number();
     if (!(value > 0.f))
-        throw std::invalid_argument(std::string(key) + " must be positive");
+        at->Fail("must be positive");
     out = value;
 }
 
-NavMeshSettings Parse(const nlohmann::json& object) {
+NavMeshSettings Parse(const JsonReader& object) {
     NavMeshSettings s;
     ReadPositive(object, "agentRadius", s.agentRadius);
     ReadPositive(object, "agentHeight", s.agentHeight);
@@ -28,10 +28,10 @@ NavMeshSettings Parse(const nlohmann::json& object) {
     ReadPositive(object, "agentMaxSlope", s.agentMaxSlope);
     ReadPositive(object, "cellSize", s.cellSize);
     ReadPositive(object, "cellHeight", s.cellHeight);
-    if (object.contains("tileSize")) {
-        s.tileSize = object.at("tileSize").get<int>();
+    if (auto tileSize = object.Optional("tileSize")) {
+        s.tileSize = tileSize->Int();
         if (s.tileSize < 16)
-            throw std::invalid_argument("tileSize must be at least 16");
+            tileSize->Fail("must be at least 16");
     }
     return s;
 }
@@ -49,16 +49,20 @@ std::optional<NavMeshSettings> NavMeshSettings::FromProjectFile(const std::files
         Debug::LogError("Navigation settings: cannot read " + file.string());
         return std::nullopt;
     }
+    std::stringstream text;
+    text << in.rdbuf();
     try {
-        nlohmann::json project = nlohmann::json::parse(in);
-        if (!project.is_object() || !project.contains(kKey))
+        Json project = JsonReader::Parse(text.str(), file.string());
+        JsonReader doc(project, file.string());
+        if (!project.is_object())
             return NavMeshSettings{};
-        const nlohmann::json& object = project.at(kKey);
-        if (!object.is_object())
-            throw std::invalid_argument("\"navigation\" is not an object");
-        return Parse(object);
+        std::optional<JsonReader> object = doc.Optional("navigation");
+        if (!object)
+            return NavMeshSettings{};
+        object->ExpectObject();
+        return Parse(*object);
     } catch (const std::exception& e) {
-        Debug::LogError("Navigation settings in " + file.string() + ": " + e.what());
+        Debug::LogError("Navigation settings: " + std::string(e.what()));
         return std::nullopt;
     }
 }

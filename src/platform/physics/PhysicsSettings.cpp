@@ -6,16 +6,14 @@
 //     "queriesHitTriggers": false, "gravity": [0, -9.81, 0] }
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/data/JsonReader.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
-
-using nlohmann::json;
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < PhysicsSettings::kLayerCount;
@@ -26,30 +24,29 @@ std::optional<PhysicsSettings>& ProjectSlot() {
     return project;
 }
 
-void ReadLayers(const json& layers, PhysicsSettings& out) {
-    if (!layers.is_array() || layers.size() > PhysicsSettings::kLayerCount)
-        throw std::runtime_error("\"layers\" must be an array of at most 32 names");
+void ReadLayers(const JsonReader& layers, PhysicsSettings& out) {
+    size_t n = layers.ListSize();
+    if (n > PhysicsSettings::kLayerCount)
+        layers.Fail("expected a list of at most 32 layer names, got " + std::to_string(n));
     for (int i = 0; i < PhysicsSettings::kLayerCount; ++i)
-        out.SetLayerName(i,
-                         i < static_cast<int>(layers.size()) ? layers[i].get<std::string>() : "");
+        out.SetLayerName(
+            i, static_cast<size_t>(i) < n ? layers.Item(static_cast<size_t>(i)).String() : "");
 }
 
-void ReadMatrix(const json& pairs, PhysicsSettings& out) {
-    if (!pairs.is_array())
-        throw std::runtime_error("\"collisionMatrix\" must be an array of [layer, layer] pairs");
-    for (const json& pair : pairs) {
-        if (!pair.is_array() || pair.size() != 2)
-            throw std::runtime_error("a \"collisionMatrix\" entry is not a [layer, layer] pair");
+void ReadMatrix(const JsonReader& pairs, PhysicsSettings& out) {
+    pairs.ForEachItem([&](size_t, const JsonReader& pair) {
+        if (!pair.json().is_array() || pair.ListSize() != 2)
+            pair.Expected("a [layer, layer] pair");
         int layers[2];
-        for (int side = 0; side < 2; ++side) {
-            std::string name = pair[side].get<std::string>();
+        for (size_t side = 0; side < 2; ++side) {
+            JsonReader at = pair.Item(side);
+            std::string name = at.String();
             layers[side] = out.LayerIndex(name);
             if (layers[side] < 0)
-                throw std::runtime_error("\"collisionMatrix\" names the unknown layer \"" + name +
-                                         "\"");
+                at.Fail("unknown layer \"" + name + "\"");
         }
         out.SetLayersCollide(layers[0], layers[1], false);
-    }
+    });
 }
 
 }  // namespace
@@ -96,23 +93,18 @@ std::optional<PhysicsSettings> PhysicsSettings::FromJson(std::string_view text,
                                                          std::string_view source) {
     PhysicsSettings out;
     try {
-        json doc = json::parse(text);
-        if (!doc.is_object())
-            throw std::runtime_error("the document is not an object");
-        if (doc.contains("layers"))
-            ReadLayers(doc["layers"], out);
-        if (doc.contains("collisionMatrix"))
-            ReadMatrix(doc["collisionMatrix"], out);
-        if (doc.contains("queriesHitTriggers"))
-            out.queriesHitTriggers = doc["queriesHitTriggers"].get<bool>();
-        if (doc.contains("gravity")) {
-            const json& g = doc["gravity"];
-            if (!g.is_array() || g.size() != 3)
-                throw std::runtime_error("\"gravity\" must be [x, y, z]");
-            out.gravity = {g[0].get<float>(), g[1].get<float>(), g[2].get<float>()};
-        }
+        Json json = JsonReader::Parse(text, source);
+        JsonReader doc(json, source);
+        if (auto layers = doc.Optional("layers"))
+            ReadLayers(*layers, out);
+        if (auto matrix = doc.Optional("collisionMatrix"))
+            ReadMatrix(*matrix, out);
+        if (auto hitTriggers = doc.Optional("queriesHitTriggers"))
+            out.queriesHitTriggers = hitTriggers->Bool();
+        if (auto gravity = doc.Optional("gravity"))
+            out.gravity = gravity->Vec3();
     } catch (const std::exception& e) {
-        Debug::LogError("Physics settings " + std::string(source) + ": " + e.what());
+        Debug::LogError("Physics settings: " + std::string(e.what()));
         return std::nullopt;
     }
     return out;

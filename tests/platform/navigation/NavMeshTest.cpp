@@ -142,6 +142,8 @@ TEST(NavMeshSettings, ReadFromTheNavigationObjectOfTheProjectFile) {
     EXPECT_FALSE(NavMeshSettings::FromProjectFile(write(R"({"navigation": [)")));
     EXPECT_FALSE(NavMeshSettings::FromProjectFile(dir / "missing.json"));
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("project.json: $.navigation.cellSize: must be positive"));
+    EXPECT_TRUE(log.Contains("project.json: $.navigation[0]: parse error"));
 }
 
 TEST(NavMeshSettings, LargerAgentKeepsFurtherFromWalls) {

@@ -68,12 +68,18 @@ TEST(PhysicsSettingsTest, BrokenDocumentsAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {R"({"layers": "Default"})", "\"layers\""},
-        {R"({"collisionMatrix": [["Default", "Nope"]]})", "unknown layer \"Nope\""},
-        {R"({"collisionMatrix": [["Default"]]})", "pair"},
-        {R"({"gravity": [0, 1]})", "\"gravity\""},
-        {R"({"layers": [)", "parse"},
-        {R"([1, 2])", "not an object"},
+        {R"({"layers": "Default"})", "broken.json: $.layers: expected a list, got the string"},
+        {R"({"layers": ["Default", 7]})", "broken.json: $.layers[1]: expected a string"},
+        {R"({"collisionMatrix": [["Default", "Nope"]]})",
+         "broken.json: $.collisionMatrix[0][1]: unknown layer \"Nope\""},
+        {R"({"collisionMatrix": [["Default"]]})",
+         "broken.json: $.collisionMatrix[0]: expected a [layer, layer] pair, got a list of 1"},
+        {R"({"queriesHitTriggers": 1})",
+         "broken.json: $.queriesHitTriggers: expected true or false"},
+        {R"({"gravity": [0, 1]})", "broken.json: $.gravity: expected a list of 3 numbers"},
+        {R"({"gravity": [0, "down", 0]})", "broken.json: $.gravity[1]: expected a number"},
+        {R"({"layers": [)", "broken.json: $.layers[0]: parse error"},
+        {R"([1, 2])", "broken.json: $: expected an object, got a list of 2"},
     };
     for (const Case& c : cases) {
         LogCapture log;
