@@ -1,25 +1,18 @@
 #include "app/BotPlayer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
 #include "core/GameManager.h"
 #include "core/HideSetting.h"
-#include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
-#include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/HideObject.h"
 #include "hideandseek/SafeTrigger.h"
-#include "hideandseek/SeekPanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/log/Debug.h"
-#include "platform/math/MathUtil.h"
 #include "platform/navigation/OffMeshLink.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
@@ -32,47 +25,14 @@ namespace {
 
 constexpr const char* kGameScene = "scenes/game.json";  // whose list the bot reads by default
 constexpr int kFinger = 1;
-constexpr float kStickReach = 110.f;   // pixels of drag that push the stick fully
-constexpr float kArrived = 0.7f;       // world units from the hiding spot that count as there
-constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
-constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
-constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
-constexpr float kPadReach = 4.f;       // world z between a stuck racer and the pad it looks for
-
-// On screen: there, and active with all its parents.
-bool Shown(const GameObject* o) {
-    return o != nullptr && o->activeInHierarchy();
-}
-
-template <class T>
-bool Shown(const Ref<T>& target) {
-    T* o = target.TryGet();
-    return o != nullptr && Shown(&o->gameObject());
-}
-
-bool Shown(const Ref<GameObject>& target) {
-    return Shown(target.TryGet());
-}
-
-// The object's path from the scene root, for finding it again in a later frame.
-std::string PathOf(const GameObject& o) {
-    std::string path = o.name();
-    for (const Transform* t = o.transform().parent(); t != nullptr; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
-    return path;
-}
+constexpr float kStickReach = 110.f;  // pixels of drag that push the stick fully
+constexpr float kArrived = 0.7f;      // world units from the hiding spot that count as there
+constexpr float kPadReach = 4.f;      // world z between a stuck racer and the pad it looks for
 
 glm::vec2 ScreenCenterOf(GameObject& o) {
     if (auto* rect = o.GetComponent<RectTransform>())
         return rect->ScreenRect().center();
     return glm::vec2(o.transform().position());
-}
-
-// The ground-plane distance between two points.
-float GroundDistance(glm::vec3 a, glm::vec3 b) {
-    glm::vec3 d = a - b;
-    d.y = 0.f;
-    return glm::length(d);
 }
 
 // The ground-plane direction of v, unit length (zero for a vertical or zero vector).
@@ -85,6 +45,27 @@ glm::vec3 Flat(glm::vec3 v) {
 }  // namespace
 
 BotPlayer::BotPlayer(Settings settings) : settings_(settings), rng_(settings.seed) {}
+
+bool BotPlayer::Shown(const GameObject* o) {
+    return o != nullptr && o->activeInHierarchy();
+}
+
+bool BotPlayer::Shown(const Component* c) {
+    return c != nullptr && Shown(&c->gameObject());
+}
+
+std::string BotPlayer::PathOf(const GameObject& o) {
+    std::string path = o.name();
+    for (const Transform* t = o.transform().parent(); t != nullptr; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+float BotPlayer::GroundDistance(glm::vec3 a, glm::vec3 b) {
+    glm::vec3 d = a - b;
+    d.y = 0.f;
+    return glm::length(d);
+}
 
 void BotPlayer::OnPhase(FramePhase phase, Scene& scene) {
     if (phase != FramePhase::EndOfFrame)
@@ -152,7 +133,7 @@ void BotPlayer::ReleaseStick() {
 }
 
 bool BotPlayer::TapIfShown(const Ref<GameObject>& target) {
-    if (!Shown(target))
+    if (!Shown(target.TryGet()))
         return false;
     Tap(ScreenCenterOf(*target));
     return Wait(0.5);
@@ -220,7 +201,7 @@ void BotPlayer::Decide(Scene& scene) {
 }
 
 void BotPlayer::OnHome() {
-    if (Shown(targets_.shop)) {
+    if (Shown(targets_.shop.TryGet())) {
         OnShop();
         return;
     }
@@ -251,7 +232,7 @@ void BotPlayer::OnResult() {
 // ---- Racing ----
 
 void BotPlayer::OnRace(Scene& scene) {
-    if (!Shown(targets_.joystick)) {
+    if (!Shown(targets_.joystick.TryGet())) {
         ReleaseStick();
         padTarget_.clear();
         return;
@@ -339,7 +320,7 @@ glm::vec3 BotPlayer::ChooseHideSpot() {
 void BotPlayer::OnHide() {
     GameCharacter* player = targets_.player.TryGet();
     Camera* camera = Camera::main();
-    if (player == nullptr || camera == nullptr || !Shown(targets_.joystick))
+    if (player == nullptr || camera == nullptr || !Shown(targets_.joystick.TryGet()))
         return;
     if (!hideSpotChosen_) {
         hideSpot_ = ChooseHideSpot();
@@ -355,118 +336,6 @@ void BotPlayer::OnHide() {
     glm::vec3 right = Flat(camera->transform().right());
     glm::vec3 forward = Flat(camera->transform().forward());
     HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
-}
-
-// ---- Hunting ----
-
-GameObject* BotPlayer::ChooseGuess() {
-    GameManager& gm = GameManager::Instance();
-    Camera* camera = Camera::main();
-    SeekPanel* seek = targets_.seekPanel.TryGet();
-    if (camera == nullptr || seek == nullptr)
-        return nullptr;
-    glm::vec2 cross(seek->transform().position());
-    glm::vec3 eye = camera->transform().position();
-    GameObject* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (const Ref<HideObject>& prop : gm.SceneSetting.HideSetting_->m_OptionalObjs) {
-        GameObject& o = prop->gameObject();
-        if (!o.activeInHierarchy() || triedTargets_.count(o.name()))
-            continue;
-        // Props close to the hunter are out of the aim's reach (it pitches 40 degrees).
-        if (GroundDistance(o.transform().position(), eye) < kNearestGuess)
-            continue;
-        glm::vec3 s = camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0, 0.4f, 0));
-        if (s.z <= 0.f)
-            continue;  // behind the view
-        // Prefer props near the crosshair, with a little seeded variety.
-        float score = glm::length(glm::vec2(s) - cross) + 120.f * float(rng_.UnitInclusive());
-        if (score < bestScore) {
-            bestScore = score;
-            best = &o;
-        }
-    }
-    return best;
-}
-
-void BotPlayer::OnSeek(Scene& scene) {
-    SeekPanel* seekObj = targets_.seekPanel.TryGet();
-    Camera* camera = Camera::main();
-    if (seekObj == nullptr || camera == nullptr || !Shown(targets_.joystick))
-        return;
-    if (seekObj->m_IsSliding) {
-        ReleaseStick();  // hands off while the guess slider fills
-        return;
-    }
-    GameObject* target = guessTarget_.empty() ? nullptr : scene.FindByPath(guessTarget_);
-    if (target != nullptr && now_ - aimStart_ > kAimPatience) {
-        triedTargets_.insert(target->name());  // out of reach: try another one
-        target = nullptr;
-    }
-    if (target == nullptr || !target->activeInHierarchy()) {
-        target = ChooseGuess();
-        if (target == nullptr) {
-            triedTargets_.clear();  // every prop tried: start over
-            guessTarget_.clear();
-            return;
-        }
-        guessTarget_ = PathOf(*target);
-        aimStart_ = now_;
-    }
-    // Turn toward the prop first, then tilt until the crosshair rests on it.
-    GameBoss& hunter = *GameManager::Instance().HideAndSeek->m_SelectionGhost;
-    glm::vec3 d = target->transform().position() - hunter.transform().position();
-    float wanted = glm::degrees(std::atan2(d.x, d.z));
-    float yaw = MathUtil::WrapAngle(hunter.transform().localEulerAngles().y);
-    float turn = MathUtil::WrapAngle(wanted - yaw);
-    glm::vec2 cross(seekObj->transform().position());
-    glm::vec3 s =
-        camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
-    float tilt = s.y - cross.y;  // positive: the prop is above the crosshair
-    // A stick that stopped answering (it was hidden under the finger) gets a fresh touch.
-    if (std::abs(turn - lastTurn_) > 0.01f || std::abs(tilt - lastTilt_) > 0.05f ||
-        finger_ == Finger::Up)
-        lastTurnChange_ = now_;
-    lastTurn_ = turn;
-    lastTilt_ = tilt;
-    if (finger_ == Finger::Joystick && now_ - lastTurnChange_ > 0.5) {
-        ReleaseStick();
-        lastTurnChange_ = now_;
-        return;
-    }
-    // A person sees when the crosshair rests on a prop; the bot looks along the same line.
-    RaycastHit hit;
-    int props = LayerMask::GetMask({"HideObject"});
-    if (finger_ == Finger::Joystick &&
-        Physics::Raycast(camera->ScreenPointToRay(cross), hit, Physics::kInfinity, props) &&
-        hit.gameObject() != nullptr && hit.gameObject()->activeInHierarchy() &&
-        !triedTargets_.count(hit.gameObject()->name())) {
-        ReleaseStick();  // let go on the prop: the guess slider starts
-        ++guessesMade_;
-        triedTargets_.insert(hit.gameObject()->name());
-        guessTarget_.clear();
-        Wait(1.4);
-        return;
-    }
-    if (std::abs(turn) > 1.5f) {
-        HoldStick({turn > 0.f ? (std::abs(turn) < 6.f ? 0.3f : 1.f)
-                              : (std::abs(turn) < 6.f ? -0.3f : -1.f),
-                   0.f});
-        return;
-    }
-    if (std::abs(tilt) > kAimTolerance) {
-        HoldStick({0.f, tilt > 0.f ? 0.3f : -0.3f});
-        return;
-    }
-    if (finger_ == Finger::Joystick) {
-        ReleaseStick();  // let go on the prop: the guess slider starts
-        ++guessesMade_;
-        triedTargets_.insert(target->name());
-        guessTarget_.clear();
-        Wait(1.4);
-        return;
-    }
-    HoldStick({0.f, 0.f});  // touch, so that the next release counts
 }
 
 }  // namespace hh

@@ -23,6 +23,7 @@
 
 namespace hh {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -80,8 +81,16 @@ private:
     void HoldStick(glm::vec2 offset);
     void ReleaseStick();
     glm::vec3 ChooseHideSpot();
-    GameObject* ChooseGuess();
+    GameObject* ChooseGuess();  // hunting: BotPlayerSeek.cpp
     bool Wait(double seconds);
+
+    // What the bot sees. On screen: there, and active with all its parents.
+    static bool Shown(const GameObject* o);
+    static bool Shown(const Component* c);
+    // The object's path from the scene root, for finding it again in a later frame.
+    static std::string PathOf(const GameObject& o);
+    // The ground-plane distance between two points.
+    static float GroundDistance(glm::vec3 a, glm::vec3 b);
 
     Settings settings_;
     BotTargets targets_;

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kGoldRowPrice = 1000;
 
-// On screen: there, and active with all its parents.
-bool Shown(const GameObject* o) {
-    return o != nullptr && o->activeInHierarchy();
-}
-
 // A part of a shop row the row found when it woke; its name for an error otherwise.
 template <class T>
 T* Part(const Ref<T>& part, const ShopRow& row, const char* name, std::string& missing) {

@@ -1,0 +1,141 @@
+// The bot as the hunter: it turns toward a prop near the crosshair with the stick, tilts the
+// view until the crosshair rests on it, and lets go so that the guess slider starts. A prop it
+// cannot bring under the crosshair in a few seconds is left for another one.
+#include <cmath>
+#include <limits>
+
+#include "app/BotPlayer.h"
+#include "core/GameManager.h"
+#include "core/HideSetting.h"
+#include "hideandseek/GameBoss.h"
+#include "hideandseek/GameModeHideAndSeek.h"
+#include "hideandseek/HideObject.h"
+#include "hideandseek/SeekPanel.h"
+#include "platform/camera/Camera.h"
+#include "platform/math/MathUtil.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+
+namespace hh {
+namespace {
+
+constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
+constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
+constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
+
+}  // namespace
+
+GameObject* BotPlayer::ChooseGuess() {
+    GameManager& gm = GameManager::Instance();
+    Camera* camera = Camera::main();
+    SeekPanel* seek = targets_.seekPanel.TryGet();
+    if (camera == nullptr || seek == nullptr)
+        return nullptr;
+    glm::vec2 cross(seek->transform().position());
+    glm::vec3 eye = camera->transform().position();
+    GameObject* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Ref<HideObject>& prop : gm.SceneSetting.HideSetting_->m_OptionalObjs) {
+        GameObject& o = prop->gameObject();
+        if (!o.activeInHierarchy() || triedTargets_.count(o.name()))
+            continue;
+        // Props close to the hunter are out of the aim's reach (it pitches 40 degrees).
+        if (GroundDistance(o.transform().position(), eye) < kNearestGuess)
+            continue;
+        glm::vec3 s = camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0, 0.4f, 0));
+        if (s.z <= 0.f)
+            continue;  // behind the view
+        // Prefer props near the crosshair, with a little seeded variety.
+        float score = glm::length(glm::vec2(s) - cross) + 120.f * float(rng_.UnitInclusive());
+        if (score < bestScore) {
+            bestScore = score;
+            best = &o;
+        }
+    }
+    return best;
+}
+
+void BotPlayer::OnSeek(Scene& scene) {
+    SeekPanel* seekObj = targets_.seekPanel.TryGet();
+    Camera* camera = Camera::main();
+    if (seekObj == nullptr || camera == nullptr || !Shown(targets_.joystick.TryGet()))
+        return;
+    if (seekObj->m_IsSliding) {
+        ReleaseStick();  // hands off while the guess slider fills
+        return;
+    }
+    GameObject* target = guessTarget_.empty() ? nullptr : scene.FindByPath(guessTarget_);
+    if (target != nullptr && now_ - aimStart_ > kAimPatience) {
+        triedTargets_.insert(target->name());  // out of reach: try another one
+        target = nullptr;
+    }
+    if (target == nullptr || !target->activeInHierarchy()) {
+        target = ChooseGuess();
+        if (target == nullptr) {
+            triedTargets_.clear();  // every prop tried: start over
+            guessTarget_.clear();
+            return;
+        }
+        guessTarget_ = PathOf(*target);
+        aimStart_ = now_;
+    }
+    // Turn toward the prop first, then tilt until the crosshair rests on it.
+    GameBoss& hunter = *GameManager::Instance().HideAndSeek->m_SelectionGhost;
+    glm::vec3 d = target->transform().position() - hunter.transform().position();
+    float wanted = glm::degrees(std::atan2(d.x, d.z));
+    float yaw = MathUtil::WrapAngle(hunter.transform().localEulerAngles().y);
+    float turn = MathUtil::WrapAngle(wanted - yaw);
+    glm::vec2 cross(seekObj->transform().position());
+    glm::vec3 s =
+        camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
+    float tilt = s.y - cross.y;  // positive: the prop is above the crosshair
+    // A stick that stopped answering (it was hidden under the finger) gets a fresh touch.
+    if (std::abs(turn - lastTurn_) > 0.01f || std::abs(tilt - lastTilt_) > 0.05f ||
+        finger_ == Finger::Up)
+        lastTurnChange_ = now_;
+    lastTurn_ = turn;
+    lastTilt_ = tilt;
+    if (finger_ == Finger::Joystick && now_ - lastTurnChange_ > 0.5) {
+        ReleaseStick();
+        lastTurnChange_ = now_;
+        return;
+    }
+    // A person sees when the crosshair rests on a prop; the bot looks along the same line.
+    RaycastHit hit;
+    int props = LayerMask::GetMask({"HideObject"});
+    if (finger_ == Finger::Joystick &&
+        Physics::Raycast(camera->ScreenPointToRay(cross), hit, Physics::kInfinity, props) &&
+        hit.gameObject() != nullptr && hit.gameObject()->activeInHierarchy() &&
+        !triedTargets_.count(hit.gameObject()->name())) {
+        ReleaseStick();  // let go on the prop: the guess slider starts
+        ++guessesMade_;
+        triedTargets_.insert(hit.gameObject()->name());
+        guessTarget_.clear();
+        Wait(1.4);
+        return;
+    }
+    if (std::abs(turn) > 1.5f) {
+        HoldStick({turn > 0.f ? (std::abs(turn) < 6.f ? 0.3f : 1.f)
+                              : (std::abs(turn) < 6.f ? -0.3f : -1.f),
+                   0.f});
+        return;
+    }
+    if (std::abs(tilt) > kAimTolerance) {
+        HoldStick({0.f, tilt > 0.f ? 0.3f : -0.3f});
+        return;
+    }
+    if (finger_ == Finger::Joystick) {
+        ReleaseStick();  // let go on the prop: the guess slider starts
+        ++guessesMade_;
+        triedTargets_.insert(target->name());
+        guessTarget_.clear();
+        Wait(1.4);
+        return;
+    }
+    HoldStick({0.f, 0.f});  // touch, so that the next release counts
+}
+
+}  // namespace hh
