@@ -120,6 +120,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.gles = true;
         } else if (a == "--free-camera") {
             cl.freeCamera = true;
+        } else if (a == "--trace-startup") {
+            cl.traceStartup = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(a); it != withValue.end()) {
@@ -145,7 +147,7 @@ std::string CommandLine::Usage() {
            "                 [--save PATH] [--scene FILE] [--ads earned|closed|unavailable]\n"
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
            "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
-           "                 [--publisher simulated|jvm]\n";
+           "                 [--publisher simulated|jvm] [--trace-startup]\n";
 }
 
 std::string DefaultSavePath() {

@@ -3,7 +3,7 @@
 //   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
-//             [--publisher simulated|jvm]
+//             [--publisher simulated|jvm] [--trace-startup]
 
 #include <optional>
 #include <string>
@@ -31,7 +31,8 @@ struct CommandLine {
     bool gles = false;
     std::optional<float> renderScale;
     std::optional<int> samples;
-    bool freeCamera = false;  // mouse-look and WASD camera instead of the game's cameras
+    bool freeCamera = false;    // mouse-look and WASD camera instead of the game's cameras
+    bool traceStartup = false;  // a timed line on standard error at each step of the start
     bool help = false;
 
     // Parses argv; on a bad argument returns nullopt and sets error.

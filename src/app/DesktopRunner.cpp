@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
@@ -56,48 +57,64 @@ void Forward(const WindowEvent& e, bool& quit) {
 
 }  // namespace
 
-DesktopRunner::DesktopRunner(Scene& scene, Options options)
-    : scene_(scene), options_(std::move(options)) {}
+DesktopRunner::DesktopRunner(Options options) : options_(std::move(options)) {}
 
-int DesktopRunner::RunWindow() {
-    std::string error;
+DesktopRunner::~DesktopRunner() = default;
+
+bool DesktopRunner::OpenWindow(std::string& error) {
     WindowSettings ws;
     ws.title = options_.title;
     ws.width = options_.width;
     ws.height = options_.height;
     ws.gles = options_.gles;
-    std::unique_ptr<Window> window = Window::Create(ws, error);
-    if (!window)
-        return Fail(error);
+    ws.setsScreen = false;  // RunWindow hands the size over, once the scene is there
+    window_ = Window::Create(ws, error);
+    if (!window_)
+        return false;
+    StartupTrace::Mark("window and GL context created");
     GlRenderer::Settings rs;
     rs.renderScale = options_.renderScale.value_or(rs.renderScale);
     rs.samples = options_.samples.value_or(rs.samples);
     rs.drawIntoWindow = true;  // the frame is composed where it is shown
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, rs);
-    if (!renderer)
+    renderer_ = GlRenderer::Create(error, rs);
+    if (!renderer_)
+        return false;
+    StartupTrace::Mark("renderer created");
+    return true;
+}
+
+int DesktopRunner::RunWindow(Scene& scene) {
+    std::string error;
+    if (!renderer_ && !OpenWindow(error))
         return Fail(error);
-    if (window->videoDriver() == "offscreen")
+    window_->UpdateScreen();
+    if (window_->videoDriver() == "offscreen")
         std::fprintf(stderr, "haunthide: no display, so the window is not shown%s\n",
                      options_.seconds ? "" : " (close with Ctrl+C, or give --seconds)");
-    RenderSystem& render = scene_.System<RenderSystem>();
-    render.SetBackend(renderer.get());
+    RenderSystem& render = scene.System<RenderSystem>();
+    render.SetBackend(renderer_.get());
     render.SetUiBuilder(&UiDrawListBuilder::Build);
 
-    MainLoop loop(scene_, MainLoop::Settings{.fixedDelta = false});
+    MainLoop loop(scene, MainLoop::Settings{.fixedDelta = false});
     std::vector<WindowEvent> events;
     bool quit = false;
     loop.Run([&] {
         // The frame that just ran has been drawn offscreen: show it, then take input.
-        if (renderer->framesRendered() > 0) {
-            renderer->Present(window->drawableWidth(), window->drawableHeight());
-            window->SwapBuffers();
+        if (renderer_->framesRendered() > 0) {
+            renderer_->Present(window_->drawableWidth(), window_->drawableHeight());
+            window_->SwapBuffers();
+            if (scene.clock().frameCount == 1) {
+                StartupTrace::Mark("first frame shown");
+                if (options_.afterFirstFrame)
+                    options_.afterFirstFrame();
+            }
         }
         events.clear();
-        window->PollEvents(events);
+        window_->PollEvents(events);
         for (const WindowEvent& e : events)
             Forward(e, quit);
-        if (options_.seconds && scene_.clock().frameCount > 0 &&
-            scene_.clock().time >= *options_.seconds)
+        if (options_.seconds && scene.clock().frameCount > 0 &&
+            scene.clock().time >= *options_.seconds)
             quit = true;
         if (!quit && options_.beforeFrame)
             options_.beforeFrame();
@@ -107,7 +124,7 @@ int DesktopRunner::RunWindow() {
     return 0;
 }
 
-int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
+int DesktopRunner::RunScreenshot(Scene& scene, const std::string& file, double atSeconds) {
     // Offscreen first: it needs no display and no visible window. SDL_VIDEODRIVER still wins.
     std::string error;
     WindowSettings ws;
@@ -133,13 +150,13 @@ int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, rs);
     if (!renderer)
         return Fail(error);
-    RenderSystem& render = scene_.System<RenderSystem>();
+    RenderSystem& render = scene.System<RenderSystem>();
     render.SetUiBuilder(&UiDrawListBuilder::Build);
 
     // Frame k starts at game time k / 60; the last one drawn starts at or before atSeconds.
     const long long frames =
         static_cast<long long>(std::floor(atSeconds / kScreenshotFrame + 1e-6)) + 1;
-    MainLoop loop(scene_, MainLoop::Settings{.fixedDelta = true, .frameDelta = kScreenshotFrame});
+    MainLoop loop(scene, MainLoop::Settings{.fixedDelta = true, .frameDelta = kScreenshotFrame});
     for (long long k = 0; k < frames; ++k) {
         if (options_.beforeFrame)
             options_.beforeFrame();
@@ -155,7 +172,7 @@ int DesktopRunner::RunScreenshot(const std::string& file, double atSeconds) {
     if (!Screenshot::WritePng(*picture, file, error))
         return Fail(error);
     std::printf("haunthide: wrote %s (%d x %d, game time %.3f s, %s, %s)\n", file.c_str(),
-                picture->width(), picture->height(), scene_.clock().time,
+                picture->width(), picture->height(), scene.clock().time,
                 window->videoDriver().c_str(), renderer->description().c_str());
     return 0;
 }

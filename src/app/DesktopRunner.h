@@ -1,6 +1,9 @@
 #pragma once
 // DesktopRunner: runs a loaded scene in a window, or renders one picture of it.
-// - RunWindow: opens the window (portrait 540 x 960 by default, resizable), feeds mouse,
+// - OpenWindow: opens the window and its renderer ahead of RunWindow, touching neither the
+//   scene nor Screen, so it may run while the scene loads on another thread.
+// - RunWindow: opens the window (unless OpenWindow did) (portrait 540 x 960 by default, resizable),
+// feeds mouse,
 //   touch and keys to Input (the left mouse button is pointer 0, a finger like any other),
 //   runs frames on the wall clock at the target frame rate, draws each frame and stops when
 //   the window closes (or after `seconds` of game time when given).
@@ -9,12 +12,15 @@
 // Both return the process exit code and print failures on standard error.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace hh {
 
+class GlRenderer;
 class Scene;
+class Window;
 
 class DesktopRunner {
 public:
@@ -26,6 +32,8 @@ public:
         std::optional<double> seconds;
         // Runs before every frame (for example to let the simulated publisher answer).
         std::function<void()> beforeFrame;
+        // Window mode: runs once the first frame is shown, before the second one.
+        std::function<void()> afterFirstFrame;
         // Drawing (see GlRenderer::Settings); unset values take the renderer's defaults in a
         // window and full quality (scale 1, multisampling 4) in screenshots.
         bool gles = false;
@@ -33,14 +41,18 @@ public:
         std::optional<int> samples;
     };
 
-    DesktopRunner(Scene& scene, Options options);
+    explicit DesktopRunner(Options options);
+    ~DesktopRunner();
 
-    int RunWindow();
-    int RunScreenshot(const std::string& file, double atSeconds);
+    // False with error set when the window or its renderer cannot be made.
+    bool OpenWindow(std::string& error);
+    int RunWindow(Scene& scene);
+    int RunScreenshot(Scene& scene, const std::string& file, double atSeconds);
 
 private:
-    Scene& scene_;
     Options options_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
 };
 
 }  // namespace hh

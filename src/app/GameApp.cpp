@@ -1,15 +1,18 @@
 #include "app/GameApp.h"
 
 #include <chrono>
+#include <thread>
 
 #include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
 #include "app/GameAssets.h"
+#include "app/LoadWorkers.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr const char* kGameScene = "scenes/game.json";
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr double kSecondsPerLevelCap = 300.0;
+constexpr unsigned kLoadWorkers = 4;
 
 int ChooseSeed(const CommandLine& options) {
     if (options.seed)
@@ -45,6 +49,7 @@ int ChooseSeed(const CommandLine& options) {
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    workers_.reset();
     scene_.reset();
     // The publisher's thread stops while the engine still runs.
     Varno::VRNNativeInterface::SetInstance(nullptr);
@@ -52,17 +57,20 @@ GameApp::~GameApp() {
     EventLog::CloseFile();
 }
 
+void GameApp::OpenAudio() {
+    // Screenshots are silent runs too: no device, no ALSA chatter.
+    if (options_.headless || !options_.screenshotPath.empty() || !Audio::OpenDevice())
+        Audio::UseNullBackend();
+    StartupTrace::Mark("audio ready");
+}
+
 void GameApp::SetUpServices() {
     Random::InitState(ChooseSeed(options_));
     std::string save = options_.savePath.empty() ? DefaultSavePath() : options_.savePath;
     PlayerPrefs::SetStore(std::make_unique<SqliteKeyValueStore>(save));
+    StartupTrace::Mark("save opened");
     if (!options_.eventsPath.empty())
         EventLog::OpenFile(options_.eventsPath);
-    // Screenshots are silent runs too: no device, no ALSA chatter.
-    if (options_.headless || !options_.screenshotPath.empty() || !Audio::OpenDevice())
-        Audio::UseNullBackend();
-    if (options_.publisher != "jvm")
-        InstallPublisher();
     EngineHooks::Install();
 }
 
@@ -104,13 +112,46 @@ void GameApp::SettlePublisher() {
 #endif
 }
 
-bool GameApp::Load(std::string& error) {
-    SetUpServices();
+bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
+    // SDL's audio starts here, before the window's video start, which must not overlap it.
+    OpenAudio();
+    // The publisher's thread starts before the window too (see LoadWorkers on why).
+    if (options_.publisher != "jvm")
+        InstallPublisher();
+    const auto load = [&] {
+        SetUpServices();
+        return LoadScene(error);
+    };
+    if (!alongside)
+        return load();
+    // The JVM publisher is created and used on this thread only.
+    if (options_.publisher == "jvm") {
+        alongside();
+        return load();
+    }
+    workers_ = std::make_unique<LoadWorkers>(kLoadWorkers);
+    GameAssets::PostLoadAll(*workers_);
+    bool loaded = false;
+    std::thread loader([&] { loaded = load(); });
+    alongside();
+    loader.join();
+    if (!loaded)
+        workers_.reset();
+    return loaded;
+}
+
+void GameApp::FinishLoading() {
+    workers_.reset();  // waits for their jobs
+    StartupTrace::Mark("loading finished");
+}
+
+bool GameApp::LoadScene(std::string& error) {
     scene_ = std::make_unique<Scene>();
     SceneLoader loader(*scene_);
     const std::string sceneFile =
         options_.scenePath.empty() ? std::string(kGameScene) : options_.scenePath;
     LoadResult result = loader.LoadScene(sceneFile);
+    StartupTrace::Mark("scene loaded");
     if (!result.ok) {
         error = "the scene did not load: " + result.error;
         scene_.reset();
@@ -121,8 +162,15 @@ bool GameApp::Load(std::string& error) {
         scene_.reset();
         return false;
     }
-    GameAssets::LoadAll();
+    if (workers_)
+        workers_->Wait();  // the jobs of PostLoadAll
+    else
+        GameAssets::LoadAll();
+    StartupTrace::Mark("assets loaded");
     NavMesh::Build(*scene_, NavMesh::BakedFileFor(sceneFile, Resources::Root()));
+    StartupTrace::Mark("navigation mesh ready");
+    if (!options_.headless || !options_.screenshotPath.empty())
+        GameAssets::LoadForDrawing(*scene_, workers_.get());
     if (options_.freeCamera)
         UseFreeCamera(*scene_);
     if (publisher_ != nullptr) {

@@ -2,6 +2,7 @@
 // One run of the game: the services the command line chooses (save file, event log, audio,
 // random seed), the loaded scene, and the loop that drives it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace hh {
 
 class BotPlayer;
 class JvmPublisher;
+class LoadWorkers;
 class Scene;
 namespace Varno {
 class VRNNativeInterfaceSimulated;
@@ -24,8 +26,13 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
     // Sets up the services and loads the scene. False (with error set) when the scene does
-    // not load or the publisher cannot be reached; nothing runs then.
-    bool Load(std::string& error);
+    // not load or the publisher cannot be reached; nothing runs then. `alongside`, when given,
+    // runs on this thread while the scene loads on another (the window opens meanwhile; it
+    // must not touch the scene or the services); Load returns when both are done.
+    bool Load(std::string& error, const std::function<void()>& alongside = {});
+    // After a Load with `alongside`, the loads that drawing needs after the first frame go on
+    // in the background: call this before the second frame (it waits for them).
+    void FinishLoading();
     // Runs headless with fixed 1/60 s frames until --seconds of game time have passed, or with
     // the bot and --levels until that many levels are paid out. kBotFailed when the bot could
     // not play (something it needs is missing) or did not finish the levels in time.
@@ -47,7 +54,9 @@ public:
     void SettlePublisher();
 
 private:
+    void OpenAudio();
     void SetUpServices();
+    bool LoadScene(std::string& error);
     void InstallPublisher();
     bool InstallJvmPublisher(std::string& error);
 
@@ -56,6 +65,7 @@ private:
     Varno::VRNNativeInterfaceSimulated* publisher_ = nullptr;
     JvmPublisher* jvmPublisher_ = nullptr;  // --publisher jvm
     BotPlayer* bot_ = nullptr;
+    std::unique_ptr<LoadWorkers> workers_;  // while a load runs alongside something else
 };
 
 }  // namespace hh

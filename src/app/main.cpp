@@ -1,11 +1,13 @@
 // haunthide: the game in a window, or headless for tests and the bot.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DesktopRunner.h"
 #include "app/GameApp.h"
+#include "platform/log/StartupTrace.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,25 +21,38 @@ int main(int argc, char** argv) {
         std::printf("%s", hh::CommandLine::Usage().c_str());
         return 0;
     }
+    hh::StartupTrace::Enable(options->traceStartup);
+    hh::StartupTrace::Mark("main");
     hh::GameApp app(*options);
-    if (!app.Load(error)) {
+    const bool window = options->screenshotPath.empty() && !options->headless;
+    const bool draws = window || !options->screenshotPath.empty();
+    hh::DesktopRunner::Options desktop;
+    desktop.seconds = options->seconds;
+    desktop.gles = options->gles;
+    desktop.renderScale = options->renderScale;
+    desktop.samples = options->samples;
+    // A picture at a game time repeats only when the publisher has answered each frame.
+    if (!options->screenshotPath.empty())
+        desktop.beforeFrame = [&app] { app.SettlePublisher(); };
+    // What the first frame does not draw loads while it is drawn and shown.
+    desktop.afterFirstFrame = [&app] { app.FinishLoading(); };
+    hh::DesktopRunner runner(desktop);
+    // The window opens while the scene loads: the first frame shows sooner.
+    std::string windowError;
+    bool windowOpen = false;
+    auto openWindow = [&] { windowOpen = runner.OpenWindow(windowError); };
+    if (!app.Load(error, window ? std::function<void()>(openWindow) : nullptr)) {
         std::fprintf(stderr, "haunthide: %s\n", error.c_str());
         return 1;
     }
-    if (!options->screenshotPath.empty() || !options->headless) {
-        hh::DesktopRunner::Options desktop;
-        desktop.seconds = options->seconds;
-        desktop.gles = options->gles;
-        desktop.renderScale = options->renderScale;
-        desktop.samples = options->samples;
-        // A picture at a game time repeats only when the publisher has answered each frame.
-        if (!options->screenshotPath.empty())
-            desktop.beforeFrame = [&app] { app.SettlePublisher(); };
-        hh::DesktopRunner runner(app.scene(), desktop);
-        int rc = options->screenshotPath.empty()
-                     ? runner.RunWindow()
-                     : runner.RunScreenshot(options->screenshotPath, options->screenshotAt);
-        return rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc;
+    if (window && !windowOpen) {
+        std::fprintf(stderr, "haunthide: %s\n", windowError.c_str());
+        return 1;
     }
-    return app.RunHeadless();
+    if (!draws)
+        return app.RunHeadless();
+    int rc =
+        window ? runner.RunWindow(app.scene())
+               : runner.RunScreenshot(app.scene(), options->screenshotPath, options->screenshotAt);
+    return rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc;
 }

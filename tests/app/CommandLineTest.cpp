@@ -32,7 +32,8 @@ TEST(CommandLine, ParsesEveryFlag) {
                                   "0.5",
                                   "--msaa",
                                   "2",
-                                  "--free-camera"},
+                                  "--free-camera",
+                                  "--trace-startup"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -50,6 +51,7 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_EQ(cl->renderScale, 0.5f);
     EXPECT_EQ(cl->samples, 2);
     EXPECT_TRUE(cl->freeCamera);
+    EXPECT_TRUE(cl->traceStartup);
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {

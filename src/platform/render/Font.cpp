@@ -4,13 +4,22 @@
 
 #include <atomic>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace hh {
 
 struct Font::Impl {
+    using SdfKey = std::tuple<char32_t, float, int>;  // codepoint, size, padding
+
     std::vector<uint8_t> bytes;
-    stbtt_fontinfo info{};
+    stbtt_fontinfo info{};                     // only read once built, so threads may share it
     int ascent = 0, descent = 0, lineGap = 0;  // font units
+    std::mutex sdfMutex;
+    std::map<SdfKey, GlyphImage> sdfImages;  // prepared or rendered before
+
+    GlyphImage Sdf(char32_t codepoint, float size, int padding) const;
 };
 
 namespace {
@@ -93,13 +102,39 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 }
 
 Font::GlyphImage Font::RenderSdf(char32_t codepoint, float size, int padding) const {
+    const Impl::SdfKey key{codepoint, size, padding};
+    {
+        std::lock_guard lock(impl_->sdfMutex);
+        if (auto it = impl_->sdfImages.find(key); it != impl_->sdfImages.end())
+            return it->second;
+    }
+    GlyphImage image = impl_->Sdf(codepoint, size, padding);
+    std::lock_guard lock(impl_->sdfMutex);
+    impl_->sdfImages.emplace(key, image);
+    return image;
+}
+
+void Font::PrepareSdf(std::u32string_view codepoints, float size, int padding) const {
+    for (char32_t c : codepoints) {
+        {
+            std::lock_guard lock(impl_->sdfMutex);
+            if (impl_->sdfImages.contains({c, size, padding}))
+                continue;
+        }
+        GlyphImage image = impl_->Sdf(c, size, padding);
+        std::lock_guard lock(impl_->sdfMutex);
+        impl_->sdfImages.emplace(Impl::SdfKey{c, size, padding}, std::move(image));
+    }
+}
+
+Font::GlyphImage Font::Impl::Sdf(char32_t codepoint, float size, int padding) const {
     GlyphImage image;
-    const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, size);
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info, size);
     const unsigned char onEdge = 128;
     const float distScale = 128.f / static_cast<float>(padding);
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&impl_->info, scale, static_cast<int>(codepoint),
-                                               padding, onEdge, distScale, &w, &h, &xoff, &yoff);
+    unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, static_cast<int>(codepoint), padding,
+                                               onEdge, distScale, &w, &h, &xoff, &yoff);
     if (!sdf)
         return image;
     image.width = w;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hh {
@@ -53,6 +54,10 @@ public:
     // Signed distance image of a glyph at `size` with `padding` pixels around it; each padding
     // pixel is 0.5 / padding of the value range. Empty image for blank glyphs (space).
     GlyphImage RenderSdf(char32_t codepoint, float size, int padding) const;
+    // Renders those glyphs' images now and keeps them for RenderSdf, which then only copies
+    // them: a scene's texts can be prepared while it loads. Threads may call it at once (with
+    // RenderSdf too), each for some of the glyphs.
+    void PrepareSdf(std::u32string_view codepoints, float size, int padding) const;
 
 private:
     struct Impl;

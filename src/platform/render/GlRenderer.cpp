@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/log/Debug.h"
+#include "platform/log/StartupTrace.h"
 #include "platform/render/GlComposePass.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlMeshCache.h"
@@ -35,6 +36,14 @@ bool VersionOffered(std::string& error) {
             " or newer is needed, the context offers " + std::to_string(version / 10) + "." +
             std::to_string(version % 10);
     return false;
+}
+
+// The first frame's steps, timed to the end of the GPU's work, when the start is traced.
+void MarkFirstFrame(long long frame, const char* what) {
+    if (frame != 1 || !StartupTrace::IsEnabled())
+        return;
+    glFinish();
+    StartupTrace::Mark(what);
 }
 
 int ScaledSize(int size, float scale) {
@@ -88,6 +97,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Settings sett
                                      : 1.f;
     if (!impl->scenePass.Build(error) || !impl->compose.Build(error) || !impl->ui.Build(error))
         return nullptr;
+    if (StartupTrace::IsEnabled()) {
+        glFinish();
+        StartupTrace::Mark("renderer: shaders built");
+    }
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
@@ -95,6 +108,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     Impl& s = *impl_;
     const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
     std::string error;
+    if (s.frame == 0)
+        StartupTrace::Mark("first frame: the game updated, drawing starts");
     if (!s.EnsureTargets(w, h, error)) {
         if (!s.failed)
             Debug::LogError("GlRenderer: " + error + "; nothing is drawn");
@@ -113,15 +128,19 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    MarkFirstFrame(s.frame, "first frame: targets ready");
     s.scenePass.Draw(frame, s.scene.width(), s.scene.height(), s.meshes, s.textures, s.frame);
     s.scene.Resolve();
+    MarkFirstFrame(s.frame, "first frame: 3D scene drawn");
 
     if (s.settings.drawIntoWindow)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     else
         s.output.BindForDrawing();
     s.compose.Draw(s.scene.colorTexture(), w, h, frame.environment.vignette);
+    MarkFirstFrame(s.frame, "first frame: composed");
     s.ui.Draw(frame, s.textures, s.frame);
+    MarkFirstFrame(s.frame, "first frame: UI drawn");
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (s.frame % 60 == 0) {

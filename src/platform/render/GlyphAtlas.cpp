@@ -1,6 +1,8 @@
 #include "platform/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "platform/log/Debug.h"
 #include "platform/render/Font.h"
@@ -40,6 +42,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const Font& font, char32_t codepoint) {
         glyph.height = image.height;
     }
     return glyphs_.emplace(key, glyph).first->second;
+}
+
+void GlyphAtlas::Prepare(const Font& font, std::u32string_view codepoints) {
+    std::map<const Font*, std::u32string> byFont;
+    for (char32_t c : codepoints)
+        byFont[&font.FontFor(c)] += c;
+    for (const auto& [f, text] : byFont)
+        f->PrepareSdf(text, kBaseSize, kPadding);
 }
 
 // Shelf packing: glyphs go left to right; a new shelf opens below the tallest of the row.

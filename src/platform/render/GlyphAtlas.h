@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/render/Texture.h"
@@ -30,6 +31,9 @@ public:
 
     // The glyph of `font` (not its fallbacks) for the codepoint, rendered now if new.
     const Glyph& Get(const Font& font, char32_t codepoint);
+    // Renders these glyphs' images ahead of their first Get, each in the font of `font`'s
+    // chain that has it (Font::PrepareSdf); any atlas then only packs them. Any thread.
+    static void Prepare(const Font& font, std::u32string_view codepoints);
 
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     int glyphCount() const { return static_cast<int>(glyphs_.size()); }

@@ -22,6 +22,8 @@ public:
 
     std::shared_ptr<Mesh> sharedMesh() const;
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // Resource name from scene data, loaded on first use after it changes.
+    const AssetPath& meshName() const { return meshName_; }
     const std::vector<Ref<Transform>>& bones() const { return bones_; }
     void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
     Ref<Transform> rootBone() const { return rootBone_; }

@@ -51,13 +51,14 @@ public:
     // order, in the rect's own (unrotated) space. Empty when nothing is filled.
     static std::vector<glm::vec2> RadialFan(const Rect& rect, UiFillMethod method,
                                             UiFillOrigin origin, bool clockwise, float amount);
+    // The font a text names ("" or a missing font: the default one), loaded through Resources.
+    static const Font* FontFor(const std::string& path);
 
 private:
     void AddQuad(const UiQuad& quad);
     void AddText(const UiText& text);
     void Emit(const Texture* texture, int clip, const Vertex* v, size_t count,
               const uint32_t* local, size_t indexCount);
-    const Font* FontFor(const std::string& path);
 
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;

@@ -69,6 +69,7 @@ struct Window::Impl {
     SDL_GLContext context = nullptr;
     std::unordered_map<SDL_FingerID, int> fingers;  // SDL finger -> pointer id >= 1
     int drawableW = 0, drawableH = 0;
+    bool setsScreen = true;
 
     ~Impl() {
         // Tearing down a window that has had a GL context leaks inside the drivers (EGL for
@@ -85,6 +86,8 @@ struct Window::Impl {
 
     void RefreshSize() {
         SDL_GL_GetDrawableSize(window, &drawableW, &drawableH);
+        if (!setsScreen)
+            return;
         Screen::SetSize(drawableW, drawableH);
         float ddpi = 0.f;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) == 0)
@@ -195,6 +198,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
+    impl->setsScreen = settings.setsScreen;
     // ES contexts on X11 come through EGL too (GLX offers none on most drivers).
     if (settings.gles)
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -239,6 +243,11 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(impl_->window);
+}
+
+void Window::UpdateScreen() {
+    impl_->setsScreen = true;
+    impl_->RefreshSize();
 }
 
 int Window::drawableWidth() const {

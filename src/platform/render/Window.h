@@ -1,11 +1,11 @@
 #pragma once
 // Window: the SDL window with its OpenGL 3.3 core (or OpenGL ES 3.0) context, made current on
-// creation. Keeps
-// Screen's size (drawable pixels, so high-DPI screens get their full resolution) and dpi up
-// to date. With no display (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER set) it uses
-// SDL's offscreen driver, which still gives a GL context (Mesa through EGL).
-// One window per process; main thread only. Once it has shown GL it stays open until the
-// process ends, even after the Window object is gone.
+// creation. Keeps Screen's size (drawable pixels, so high-DPI screens get their full
+// resolution) and dpi up to date, from its creation on or (setsScreen false) from the first
+// UpdateScreen call, so a scene can load on another thread while the window opens. With no display
+// (no DISPLAY or WAYLAND_DISPLAY and no SDL_VIDEODRIVER set) it uses SDL's offscreen driver, which
+// still gives a GL context (Mesa through EGL). One window per process; main thread only. Once it
+// has shown GL it stays open until the process ends, even after the Window object is gone.
 
 #include <memory>
 #include <string>
@@ -28,6 +28,8 @@ struct WindowSettings {
     // An OpenGL ES 3.0 context (what phones offer) instead of OpenGL 3.3 core; on Linux it
     // comes through EGL, which Mesa offers offscreen too.
     bool gles = false;
+    // False: Screen is left alone until UpdateScreen.
+    bool setsScreen = true;
 };
 
 class Window {
@@ -41,6 +43,8 @@ public:
     // Appends the events since the last call (mouse and touch mapped as WindowEvent says).
     void PollEvents(std::vector<WindowEvent>& out);
     void SwapBuffers();
+    // Gives Screen the drawable size and dpi now (and on every later size change).
+    void UpdateScreen();
 
     int drawableWidth() const;
     int drawableHeight() const;

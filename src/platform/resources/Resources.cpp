@@ -2,13 +2,20 @@
 
 // The cache maps (type, name) to the loaded object; a failed name is cached as nullptr, which
 // is what keeps a missing sound played every round to a single log line.
+//
+// One lock guards the state, never held while a loader runs: loaders may load other names,
+// and threads may load different names at once. A thread asking for a name another thread
+// is loading waits for that load, so every name is loaded (and reported missing) once.
 
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -42,11 +49,14 @@ struct CacheKeyLess {
 };
 
 struct ResourceState {
+    std::mutex mutex;
+    std::condition_variable loaded;  // a name left `loading`
     std::optional<fs::path> root;
     std::unordered_map<std::type_index,
                        std::function<std::shared_ptr<void>(const fs::path&, std::string_view)>>
         loaders;
     std::map<CacheKey, std::shared_ptr<void>, CacheKeyLess> cache;
+    std::set<CacheKey, CacheKeyLess> loading;  // names whose loader runs now
 };
 
 ResourceState& State() {
@@ -100,14 +110,18 @@ std::shared_ptr<void> RunLoader(std::type_index type, std::string_view path) {
                           ": names must stay inside the assets folder");
         return nullptr;
     }
-    auto loader = s.loaders.find(type);
-    if (loader == s.loaders.end()) {
+    // A copy, so a loader that registers loaders cannot pull this one away mid-call.
+    std::function<std::shared_ptr<void>(const fs::path&, std::string_view)> load;
+    {
+        std::lock_guard lock(s.mutex);
+        if (auto loader = s.loaders.find(type); loader != s.loaders.end())
+            load = loader->second;
+    }
+    if (!load) {
         Debug::LogError("Resources: no loader is registered for " + TypeName(type) + ", so " +
                         what + " cannot be loaded");
         return nullptr;
     }
-    // A copy, so a loader that registers loaders cannot pull this one away mid-call.
-    auto load = loader->second;
     const fs::path root = Resources::Root();
     std::shared_ptr<void> object;
     try {
@@ -127,34 +141,51 @@ std::shared_ptr<void> RunLoader(std::type_index type, std::string_view path) {
 
 void Resources::RegisterErased(std::type_index type, ErasedLoader loader) {
     ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
     s.loaders.insert_or_assign(type, std::move(loader));
     std::erase_if(s.cache, [&](const auto& entry) { return entry.first.type == type; });
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
-    auto& cache = State().cache;
-    auto hit = cache.find(CacheKeyView{type, path});
-    if (hit != cache.end())
-        return hit->second;
+    ResourceState& s = State();
+    const CacheKeyView key{type, path};
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+        auto hit = s.cache.find(key);
+        if (hit != s.cache.end())
+            return hit->second;
+        if (!s.loading.contains(key))
+            break;
+        s.loaded.wait(lock);
+    }
+    s.loading.insert(CacheKey{type, std::string(path)});
+    lock.unlock();
     std::shared_ptr<void> object = RunLoader(type, path);
+    lock.lock();
+    s.loading.erase(s.loading.find(key));
+    s.loaded.notify_all();
     // Not emplace_hint: the loader may have loaded (and cached) other names meanwhile.
-    cache.insert_or_assign(CacheKey{type, std::string(path)}, object);
-    return object;
+    return s.cache.insert_or_assign(CacheKey{type, std::string(path)}, std::move(object))
+        .first->second;
 }
 
 void Resources::SetRoot(fs::path root) {
     ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
     s.root = root.empty() ? std::nullopt : std::optional<fs::path>(std::move(root));
     s.cache.clear();
 }
 
 fs::path Resources::Root() {
     ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
     return s.root ? *s.root : DefaultRoot();
 }
 
 void Resources::UnloadAll() {
-    State().cache.clear();
+    ResourceState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.cache.clear();
 }
 
 std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_view path,

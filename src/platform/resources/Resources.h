@@ -7,7 +7,8 @@
 // Load caches per (type, name): asking again gives the same object until UnloadAll. A name
 // that cannot be loaded gives nullptr and one log line the first time, not on every call.
 // Names come from game data, so names that could leave the assets folder (a ".." part, an
-// absolute path) are refused the same way. Main thread only; a loader may itself call Load.
+// absolute path) are refused the same way. Any thread may load (a loader may itself call
+// Load); a name asked for while another thread loads it waits for that load.
 
 #include <filesystem>
 #include <functional>

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/log/LogCapture.h"
@@ -22,6 +24,9 @@ struct FakeClip {
 };
 struct FakeIcon {
     std::string bytes;
+};
+struct FakeMesh {
+    std::string name;
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -97,6 +102,40 @@ TEST_F(ResourcesTest, LoadAllLoadsEveryAssetOfAFolderOnceSoPlayReadsNothing) {
     EXPECT_EQ(Resources::LoadAll<FakeClip>("Music"), 0);
     EXPECT_TRUE(Resources::List("../outside").empty());
     EXPECT_TRUE(log_.Entries().empty());
+}
+
+TEST_F(ResourcesTest, ThreadsLoadingAtOnceAllGetTheOneCachedObjectOfEachName) {
+    std::atomic<int> loads{0};
+    Resources::RegisterLoader<FakeMesh>([&](const fs::path&, std::string_view path) {
+        ++loads;
+        // A loader may load another type meanwhile, as materials load their textures.
+        Resources::Load<FakeClip>("Sound/none");
+        return std::make_shared<FakeMesh>(FakeMesh{std::string(path)});
+    });
+    constexpr int kNames = 40, kThreads = 8;
+    std::vector<std::vector<std::shared_ptr<FakeMesh>>> got(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&got, t] {
+            for (int i = 0; i < kNames; ++i)
+                got[t].push_back(
+                    Resources::Load<FakeMesh>("Mesh/" + std::to_string((i + t) % kNames)));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int i = 0; i < kNames; ++i) {
+            const std::string name = "Mesh/" + std::to_string((i + t) % kNames);
+            ASSERT_NE(got[t][i], nullptr);
+            EXPECT_EQ(got[t][i]->name, name);
+            EXPECT_EQ(got[t][i], Resources::Load<FakeMesh>(name)) << "thread " << t;
+        }
+    }
+    EXPECT_EQ(loads.load(), kNames);  // a thread asking for a name being loaded waits for it
+    // The missing clip every loader asked for: one load, one line.
+    EXPECT_EQ(clipLoads_, 1);
+    EXPECT_EQ(log_.Entries().size(), 1u);
 }
 
 TEST_F(ResourcesTest, CacheIsPerTypeAndName) {
