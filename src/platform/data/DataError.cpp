@@ -1,6 +1,7 @@
 #include "platform/data/DataError.h"
 
 #include "platform/data/JsonReader.h"
+#include "platform/data/PrintableText.h"
 
 namespace hh {
 
@@ -30,7 +31,7 @@ std::string DataError::Format(std::string_view file, std::string_view path,
         out.append(file).append(": ");
     if (!path.empty())
         out.append(path).append(": ");
-    return out.append(problem);
+    return PrintableText(out.append(problem));
 }
 
 }  // namespace hh

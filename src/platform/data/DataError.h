@@ -18,7 +18,7 @@ public:
     explicit DataError(std::string problem);
     DataError(std::string file, std::string path, std::string problem);
 
-    // The whole message, "<file>: <path>: <problem>", leaving out an empty file or path.
+    // The whole message, as Format writes it.
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& file() const { return file_; }
     // The JSON path, e.g. "$.color[2]"; below the value a field reader had, e.g. ".x[2]".
@@ -28,7 +28,8 @@ public:
     void PrependKey(std::string_view key);
     void PrependIndex(size_t index);
 
-    // "<file>: <path>: <problem>", leaving out an empty file or path.
+    // "<file>: <path>: <problem>", leaving out an empty file or path, made printable: bytes
+    // that are not valid UTF-8 and control characters are written \xNN (PrintableText).
     static std::string Format(std::string_view file, std::string_view path,
                               std::string_view problem);
 

@@ -26,8 +26,8 @@
 //   Rgba         [r, g, b] or [r, g, b, a] in 0..1 (alpha 1 when left out), "#RRGGBB" or
 //                "#RRGGBBAA"
 // A value of the wrong kind fails with what was expected and what was there: "expected a list
-// of 3 numbers, got a list of 2". Messages keep bytes as read; the loaders make them
-// printable (PrintableText) where they show them.
+// of 3 numbers, got a list of 2". Messages are printable: a byte that is not valid UTF-8, or a
+// control character, is written \xNN.
 //
 // A reader refers to its JSON value, which must outlive it. It keeps the file name (shared with
 // the readers made from it) and its own copy of the path, so a reader made from another

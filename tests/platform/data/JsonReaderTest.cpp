@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/data/DataError.h"
+#include "platform/data/PrintableText.h"
 #include "platform/math/MathUtil.h"
 
 namespace hh {
@@ -148,6 +149,8 @@ TEST(JsonReaderTest, EveryProblemNamesTheFileThePathAndWhatWasThere) {
              r.Required("a").Item(1).Required("b c").Required("d").String();
          },
          "t.json: $.v.a[1][\"b c\"].d: expected a string, got the number 1"},
+        {R"({"na\u001bme": 1})", [](const JsonReader& r) { r.ExpectKeys({"name"}); },
+         "t.json: $.v[\"na\\x1Bme\"]: unknown key 'na\\x1Bme' (keys: name)"},
         {R"({"x": {"1st": [true]}})",
          [](const JsonReader& r) {
              r.ForEachMember([](const std::string&, const JsonReader& m) {
@@ -204,6 +207,7 @@ TEST(JsonReaderTest, SyntaxErrorsNameTheFileAndWhereTheParserStood) {
         {R"({"a": {"b c": tru}})", "t.json: $.a[\"b c\"]: parse error"},
         {R"({"a": 1e400})", "t.json: $.a: number overflow"},
         {R"({"a": 1} x)", "t.json: $: parse error"},
+        {"{\"a\xff\": 1}", "t.json: $: parse error"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -211,6 +215,7 @@ TEST(JsonReaderTest, SyntaxErrorsNameTheFileAndWhereTheParserStood) {
             ADD_FAILURE() << "parsed " << text;
         } catch (const DataError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << text << "\n" << e.what();
+            EXPECT_EQ(PrintableText(e.what()), e.what()) << "raw bytes in " << e.what();
         }
     }
 }
