@@ -7,11 +7,17 @@
 //
 // Lighting: the brightest directional light and the sky-and-ground ambient light every lit
 // pixel; each item brings the few point lights the render system chose for it.
+//
+// Surface programs: one variant per combination an item needs (lit or not, emission map,
+// main texture, fog, number of point lights), built the first time an item needs it; a
+// variant gets the frame's uniforms when it is first used in a frame.
 
 #include <algorithm>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <string>
 
+#include "platform/log/Debug.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/GlTextureCache.h"
@@ -28,6 +34,12 @@ constexpr float kFogStrength = 0.85f;
 constexpr int kLitBit = 1;
 constexpr int kEmissionMapBit = 2;
 constexpr int kMainTextureBit = 4;
+constexpr int kFogBit = 8;
+constexpr int kPointShift = 4;  // two bits: the lit item's point lights, 0 to 2
+static_assert(kMaxItemPointLights < 4, "the point-light count has two bits");
+// Built with the pass, so a fault in any part of the source shows at once.
+constexpr int kEveryPart =
+    kLitBit | kEmissionMapBit | kMainTextureBit | kFogBit | (kMaxItemPointLights << kPointShift);
 
 glm::vec3 Rgb(Color c, float scale = 1.f) {
     return glm::vec3(c.r, c.g, c.b) * scale;
@@ -38,10 +50,16 @@ bool Opaque(const Material& m) {
     return m.renderQueue() < 3000;
 }
 
-int VariantOf(const Material& m) {
-    return (m.shader() == MaterialShader::Unlit ? 0 : kLitBit) |
-           (m.GetTexture("_EmissionMap") ? kEmissionMapBit : 0) |
-           (m.mainTexture() ? kMainTextureBit : 0);
+int VariantOf(const RenderItem& item, const RenderEnvironment& env) {
+    const Material& m = *item.material;
+    int v = (m.GetTexture("_EmissionMap") ? kEmissionMapBit : 0) |
+            (m.mainTexture() ? kMainTextureBit : 0);
+    if (m.shader() != MaterialShader::Unlit)
+        v |= kLitBit | (item.pointLightCount << kPointShift);
+    // Nearer than the fog's start the fog adds nothing.
+    if (env.fog && item.farDistance > env.fogStart)
+        v |= kFogBit;
+    return v;
 }
 
 std::string Defines(int variant) {
@@ -52,18 +70,52 @@ std::string Defines(int variant) {
         defines += "#define EMISSION_MAP 1\n";
     if (variant & kMainTextureBit)
         defines += "#define MAIN_TEXTURE 1\n";
+    if (variant & kFogBit)
+        defines += "#define FOG 1\n";
+    if (variant & kLitBit)
+        defines += "#define POINT_LIGHTS " + std::to_string(variant >> kPointShift) + "\n";
     return defines;
 }
 
 }  // namespace
 
+GlScenePass::GlScenePass() = default;
+GlScenePass::~GlScenePass() = default;
+
 bool GlScenePass::Build(std::string& error) {
-    for (int v = 0; v < kVariants; ++v) {
-        if (!surface_[static_cast<size_t>(v)].Build("surface", GlShaders::kSurfaceVertex,
-                                                    GlShaders::kSurfaceFragment, error, Defines(v)))
+    for (int v : {0, kLitBit, kEveryPart}) {
+        if (!BuildVariant(v, error))
             return false;
     }
     return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment, error);
+}
+
+bool GlScenePass::BuildVariant(int variant, std::string& error) {
+    auto program = std::make_unique<GlProgram>();
+    if (!program->Build("surface", GlShaders::kSurfaceVertex, GlShaders::kSurfaceFragment, error,
+                        Defines(variant)))
+        return false;
+    surface_[static_cast<size_t>(variant)] = std::move(program);
+    return true;
+}
+
+GlProgram* GlScenePass::Surface(int variant, const RenderFrame& frame) {
+    const auto at = static_cast<size_t>(variant);
+    if (!surface_[at]) {
+        std::string error;
+        if (failed_[at] || !BuildVariant(variant, error)) {
+            if (!failed_[at])
+                Debug::LogError("GlScenePass: " + error + "; its items are not drawn");
+            failed_[at] = true;
+            return nullptr;
+        }
+    }
+    GlProgram* p = surface_[at].get();
+    if (uniformsFrame_[at] != frameCount_) {
+        SetFrameUniforms(*p, variant, frame);
+        uniformsFrame_[at] = frameCount_;
+    }
+    return p;
 }
 
 void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
@@ -76,7 +128,8 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    SetFrameUniforms(frame);
+    ++frameCount_;
+    current_ = -1;
 
     // Opaque, then outlines, then everything blended (the list is in that order).
     size_t i = 0;
@@ -109,7 +162,7 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
     glDisable(GL_BLEND);
 }
 
-void GlScenePass::SetFrameUniforms(const RenderFrame& frame) {
+void GlScenePass::SetFrameUniforms(GlProgram& p, int variant, const RenderFrame& frame) {
     const RenderEnvironment& env = frame.environment;
     const RenderLight* sun = nullptr;
     for (const RenderLight& l : frame.lights) {
@@ -119,23 +172,20 @@ void GlScenePass::SetFrameUniforms(const RenderFrame& frame) {
         }
     }
     const float fogSpan = std::max(env.fogEnd - env.fogStart, 0.01f);
-    for (int v = 0; v < kVariants; ++v) {
-        GlProgram& p = surface_[static_cast<size_t>(v)];
-        p.Use();
-        p.Set("uViewProjection", viewProjection_);
-        p.Set("uCamera", frame.view.position);
-        p.Set("uFogColor", Rgb(env.fogColor));
-        p.Set("uFog", glm::vec3(env.fogStart, 1.f / fogSpan, env.fog ? kFogStrength : 0.f));
-        p.Set("uMainTex", 0);
-        p.Set("uEmissionMap", 1);
-        if ((v & kLitBit) == 0)
-            continue;
-        p.Set("uSky", Rgb(env.skyAmbient, env.ambientIntensity));
-        p.Set("uGround", Rgb(env.groundAmbient, env.ambientIntensity));
-        p.Set("uSunDirection", sun ? -sun->direction : glm::vec3(0.f, 1.f, 0.f));
-        p.Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0.f));
-    }
-    current_ = -1;
+    p.Use();
+    current_ = variant;
+    p.Set("uViewProjection", viewProjection_);
+    p.Set("uCamera", frame.view.position);
+    p.Set("uFogColor", Rgb(env.fogColor));
+    p.Set("uFog", glm::vec3(env.fogStart, 1.f / fogSpan, env.fog ? kFogStrength : 0.f));
+    p.Set("uMainTex", 0);
+    p.Set("uEmissionMap", 1);
+    if ((variant & kLitBit) == 0)
+        return;
+    p.Set("uSky", Rgb(env.skyAmbient, env.ambientIntensity));
+    p.Set("uGround", Rgb(env.groundAmbient, env.ambientIntensity));
+    p.Set("uSunDirection", sun ? -sun->direction : glm::vec3(0.f, 1.f, 0.f));
+    p.Set("uSunColor", sun ? Rgb(sun->color, sun->intensity) : glm::vec3(0.f));
 }
 
 void GlScenePass::SetBlend(const Material& m) {
@@ -161,8 +211,11 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
         glEnable(GL_CULL_FACE);
     glStencilFunc(GL_ALWAYS, item.outlineGroup, 0xFF);
 
-    const int variant = VariantOf(m);
-    GlProgram& p = surface_[static_cast<size_t>(variant)];
+    const int variant = VariantOf(item, frame.environment);
+    GlProgram* program = Surface(variant, frame);
+    if (!program)
+        return;
+    GlProgram& p = *program;
     if (variant != current_) {
         p.Use();
         current_ = variant;
@@ -185,7 +238,6 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
             colors[n] = Rgb(l.color, l.intensity);
             inverseRange2[n] = 1.f / (range * range);
         }
-        p.Set("uPointCount", n);
         if (n > 0) {
             glUniform3fv(p.Location("uPoint"), n, &points[0].x);
             glUniform3fv(p.Location("uPointColor"), n, &colors[0].x);

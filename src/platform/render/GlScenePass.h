@@ -3,6 +3,7 @@
 // then blended) into the bound framebuffer of the given size.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/render/GlProgram.h"
@@ -17,22 +18,33 @@ struct RenderItem;
 
 class GlScenePass {
 public:
+    GlScenePass();
+    ~GlScenePass();
+    // Builds the programs every frame needs; the other surface variants are built when an
+    // item first needs one.
     bool Build(std::string& error);
     void Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
               GlTextureCache& textures, long long frameIndex);
 
 private:
-    // Surface programs by variant: bit 0 lit, bit 1 emission map, bit 2 main texture.
-    static constexpr int kVariants = 8;
+    // Surface programs by variant: bit 0 lit, bit 1 emission map, bit 2 main texture, bit 3
+    // fog, bits 4-5 the number of point lights.
+    static constexpr int kVariants = 64;
 
-    void SetFrameUniforms(const RenderFrame& frame);
+    bool BuildVariant(int variant, std::string& error);
+    // The variant's program with this frame's uniforms; null when it does not build.
+    GlProgram* Surface(int variant, const RenderFrame& frame);
+    void SetFrameUniforms(GlProgram& program, int variant, const RenderFrame& frame);
     void DrawItem(const RenderFrame& frame, const RenderItem& item, GlMeshCache& meshes,
                   GlTextureCache& textures, long long frameIndex);
     void DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                       long long frameIndex);
     static void SetBlend(const Material& material);
 
-    std::array<GlProgram, kVariants> surface_;
+    std::array<std::unique_ptr<GlProgram>, kVariants> surface_;
+    std::array<long long, kVariants> uniformsFrame_{};  // the frame each variant was set up for
+    std::array<bool, kVariants> failed_{};
+    long long frameCount_ = 0;
     GlProgram outline_;
     int current_ = -1;  // the surface variant in use, -1 after another program
     glm::mat4 viewProjection_{1.f};

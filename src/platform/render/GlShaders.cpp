@@ -43,12 +43,15 @@ void main() {
 }
 )";
 
-// Variants: LIT (sun, sky-and-ground ambient, the object's point lights) or unlit;
-// EMISSION_MAP when the material has an emission texture; MAIN_TEXTURE when it has a main
-// texture (most surfaces are vertex colours times the material colour and read none). The
-// lit look: diffuse that wraps past the terminator (soft, toy-like shading without black
-// sides), a small highlight and rim, colours above 0.8 rolling off toward 1 instead of
-// clipping, distance fog.
+// Variants: LIT (sun, sky-and-ground ambient and POINT_LIGHTS, 0 to 2, of the object's point
+// lights) or unlit; EMISSION_MAP when the material has an emission texture; MAIN_TEXTURE when
+// it has a main texture (most surfaces are vertex colours times the material colour and read
+// none); FOG when some of the object is far enough for it. Every part a variant leaves out
+// would add nothing to its pixels: llvmpipe runs both sides of a branch and one pass more of
+// a loop than it needs, so what varies is chosen here, not at run time. The lit look:
+// diffuse that wraps past the terminator (soft, toy-like shading without black sides), a
+// small highlight and rim, colours above 0.8 rolling off toward 1 instead of clipping,
+// distance fog.
 const char* const GlShaders::kSurfaceFragment = R"(
 in highp vec3 vWorld;
 in vec3 vNormal;
@@ -68,7 +71,6 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;  // toward the sun
 uniform vec3 uSunColor;
-uniform int uPointCount;
 uniform highp vec3 uPoint[2];
 uniform vec3 uPointColor[2];
 uniform highp float uPointInverseRange2[2];
@@ -86,6 +88,14 @@ vec3 SoftClip(vec3 c) {
 float Pow40(float x) {
     float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
     return x16 * x16 * x8;
+}
+
+// Wrapped diffuse of one point light, fading to nothing at its range.
+vec3 PointLight(highp vec3 position, vec3 color, highp float inverseRange2, vec3 n) {
+    highp vec3 d = position - vWorld;
+    highp float d2 = dot(d, d);
+    float fade = clamp(1.0 - d2 * inverseRange2, 0.0, 1.0);
+    return color * (Wrapped(dot(n, d * inversesqrt(max(d2, 1e-8)))) * fade * fade);
 }
 #endif
 
@@ -107,12 +117,12 @@ void main() {
     light += uSunColor * Wrapped(nDotL);
     vec3 h = normalize(uSunDirection + v);
     vec3 highlight = uSunColor * (Pow40(max(dot(n, h), 0.0)) * 0.18 * step(0.0, nDotL));
-    for (int i = 0; i < uPointCount; ++i) {
-        highp vec3 d = uPoint[i] - vWorld;
-        highp float d2 = dot(d, d);
-        float fade = clamp(1.0 - d2 * uPointInverseRange2[i], 0.0, 1.0);
-        light += uPointColor[i] * (Wrapped(dot(n, d * inversesqrt(max(d2, 1e-8)))) * fade * fade);
-    }
+#if POINT_LIGHTS > 0
+    light += PointLight(uPoint[0], uPointColor[0], uPointInverseRange2[0], n);
+#endif
+#if POINT_LIGHTS > 1
+    light += PointLight(uPoint[1], uPointColor[1], uPointInverseRange2[1], n);
+#endif
     float edge = 1.0 - max(dot(n, v), 0.0);
     float rim = edge * edge * edge * 0.22;
     color = SoftClip(base.rgb * (light + rim * uSky) + highlight);
@@ -122,8 +132,11 @@ void main() {
 #else
     color += uEmission;
 #endif
+#ifdef FOG
     float f = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
-    outColor = vec4(mix(color, uFogColor, f), base.a);
+    color = mix(color, uFogColor, f);
+#endif
+    outColor = vec4(color, base.a);
 }
 )";
 

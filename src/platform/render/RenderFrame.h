@@ -39,6 +39,7 @@ struct RenderItem {
     // outline is drawn around the renderer's whole silhouette (1..255).
     int outlineGroup = 0;
     float viewDistance = 0.f;  // from the camera to the centre of the world bounds
+    float farDistance = 0.f;   // from the camera to the farthest corner of the world bounds
     // Indices into RenderFrame::lights.
     std::array<uint16_t, kMaxItemPointLights> pointLights{};
     int pointLightCount = 0;

@@ -99,7 +99,10 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         if (outlined)
             nextGroup = nextGroup % 255 + 1;
         const Bounds world = mesh->bounds().Transformed(model);
-        const float distance = glm::length(world.center - out.view.position);
+        const glm::vec3 eye = out.view.position;
+        const float distance = glm::length(world.center - eye);
+        const float far =
+            glm::length(glm::max(glm::abs(eye - world.min()), glm::abs(eye - world.max())));
         RenderItem lit;
         ChoosePointLights(out, world, lit);
         // One item per sub-mesh; extra materials draw the last sub-mesh again, missing ones
@@ -117,6 +120,7 @@ void RenderSystem::CollectItems(RenderFrame& out) {
             item.subMesh = std::min(i, mesh->subMeshCount() - 1);
             item.outlineGroup = group;
             item.viewDistance = distance;
+            item.farDistance = far;
             out.items.push_back(item);
         }
     }

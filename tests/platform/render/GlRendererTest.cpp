@@ -273,6 +273,39 @@ TEST_F(GlRendererTest, CanvasImagesAndTextsAreDrawn) {
         << "the coin covers the middle";
 }
 
+// Fog starts at 35 m; the runway reaches from 1 m to 61 m, its centre nearer than the fog.
+TEST_F(GlRendererTest, FogTintsTheFarPartOfAnObjectWhoseCentreIsNearerThanTheFog) {
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 2, -1});
+    cam.transform().LookAt({0, 0, 30});
+    auto white = Colour("Runway", Color::White());
+    white->SetShader(MaterialShader::Unlit);
+    Add("Runway", PrimitiveType::Cube, {0, 0, 30}, white).transform().SetLocalScale({4, 0.2f, 60});
+    RenderEnvironment& env = scene_.System<RenderSystem>().environment();
+    env.fogColor = {1.f, 0.f, 0.f, 1.f};
+    env.fogStart = 35.f;
+    env.fog = false;
+    auto clear = Draw();
+    env.fog = true;
+    auto fogged = Draw();
+    ASSERT_TRUE(clear && fogged);
+    int tinted = 0, runway = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const Color a = clear->GetPixel(x, y), b = fogged->GetPixel(x, y);
+            if (a.r > 0.95f && a.g > 0.95f)  // the runway
+                ++runway;
+            if (a.g - b.g > 0.05f && b.r > 0.95f)
+                ++tinted;
+        }
+    }
+    EXPECT_GT(runway, 2000);
+    EXPECT_GT(tinted, 200) << "the far end turns toward the fog colour";
+    EXPECT_LT(tinted, runway / 2) << "the near end keeps its colour";
+}
+
 TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
     BuildRoom();
     auto image = Draw();
@@ -351,6 +384,15 @@ TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
     const float dark = centre().g;
     lamp.SetIntensity(1.5f);
     EXPECT_GT(centre().g, dark + 0.1f);
+    // A second lamp adds its own light (items take two).
+    lamp.SetIntensity(0.3f);
+    const float one = centre().g;
+    auto& second = scene_.CreateObject("Lamp 2").AddComponent<Light>();
+    second.SetType(LightType::Point);
+    second.SetRange(6.f);
+    second.SetIntensity(0.3f);
+    second.transform().SetPosition({0.5f, 0, -1});
+    EXPECT_GT(centre().g, one + 0.03f);
 }
 
 }  // namespace
