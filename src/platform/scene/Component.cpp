@@ -27,16 +27,12 @@ std::string Component::TypeName() const {
     return TypeNameOf(typeid(*this));
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
     if (enabled && gameObject_ != nullptr)
-        gameObject_->scene().activityChanged();
+        gameObject_->scene().passLists().ActivityChanged();
     if (destroyed_ || gameObject_ == nullptr || !gameObject_->activeInHierarchy())
         return;
     if (enabled) {
@@ -53,8 +49,13 @@ void Component::SetEnabled(bool enabled) {
 }
 
 SequenceRunner& Component::sequences() {
-    if (!sequences_)
+    if (!sequences_) {
         sequences_ = std::make_unique<SequenceRunner>(*this);
+        if (gameObject_ != nullptr)
+            gameObject_->scene()
+                .passLists()
+                .ActivityChanged();  // the sequence pass now has it to tick
+    }
     return *sequences_;
 }
 
@@ -71,6 +72,7 @@ void Component::SendTriggerExit(Collider& other) {
 }
 
 void Component::Call(Hook hook) {
+    const unsigned knownEmpty = emptyHooks_;
     switch (hook) {
         case Hook::Awake:
             GuardedCall(*this, "Awake", [this] { Awake(); });
@@ -97,6 +99,8 @@ void Component::Call(Hook hook) {
             GuardedCall(*this, "OnDestroy", [this] { OnDestroy(); });
             break;
     }
+    if (emptyHooks_ != knownEmpty && gameObject_ != nullptr)
+        gameObject_->scene().passLists().MarkStale();
 }
 
 void Component::NotifyActivated() {
@@ -126,6 +130,7 @@ void Component::EnsureStarted() {
     if (started_ || !isActiveAndEnabled())
         return;
     started_ = true;
+    gameObject_->scene().passLists().MarkStale();
     Call(Hook::Start);
 }
 

@@ -48,18 +48,21 @@ public:
     std::string TypeName() const;
 
 protected:
+    // The engine's own bodies do nothing. Once a started component is found to leave one of
+    // the three updates to them, the scene stops calling it: an override never calls these.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { emptyHooks_ |= HookBit(Hook::Update); }
+    virtual void FixedUpdate() { emptyHooks_ |= HookBit(Hook::FixedUpdate); }
+    virtual void LateUpdate() { emptyHooks_ |= HookBit(Hook::LateUpdate); }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
 
 private:
+    friend class ComponentPassLists;
     friend class GameObject;
     friend class Scene;
 
@@ -73,6 +76,9 @@ private:
         LateUpdate,
         OnDestroy
     };
+    static constexpr unsigned HookBit(Hook hook) { return 1u << static_cast<unsigned>(hook); }
+    // Whether this component's hook is the engine's empty one (known once it was called).
+    bool IsHookEmpty(Hook hook) const { return (emptyHooks_ & HookBit(hook)) != 0; }
     // Runs one hook with the engine's exception guard.
     void Call(Hook hook);
     void NotifyActivated();
@@ -85,12 +91,17 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    unsigned emptyHooks_ = 0;  // HookBit of every hook found empty
     std::unique_ptr<SequenceRunner> sequences_;
 };
 
 }  // namespace hh
 
 #include "platform/scene/GameObject.h"
+
+inline bool hh::Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
+}
 
 template <class T>
 T* hh::Component::GetComponent() const {

@@ -38,7 +38,7 @@ void GameObject::RefreshActive(bool parentActive) {
         return;
     activeInHierarchy_ = now;
     if (now)
-        scene_->activityChanged();
+        scene_->passLists().ActivityChanged();
     // Index loops: callbacks may add components or children, or flip our state again.
     for (size_t i = 0; i < components_.size(); ++i) {
         if (activeInHierarchy_ != now)

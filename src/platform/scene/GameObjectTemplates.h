@@ -1,6 +1,9 @@
 #pragma once
 // Template members of GameObject; included at the end of GameObject.h.
 
+#include <type_traits>
+#include <typeinfo>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/MissingReference.h"
@@ -13,8 +16,13 @@ T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->isDestroyed())
             continue;
-        if (auto* t = dynamic_cast<T*>(c.get()))
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from T: comparing the type is enough, and far cheaper.
+            if (typeid(*c) == typeid(T))
+                return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
             return t;
+        }
     }
     return nullptr;
 }

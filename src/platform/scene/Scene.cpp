@@ -204,7 +204,7 @@ const std::vector<Component*>& Scene::OrderedComponents() {
         ordered_.clear();
         CollectComponents(ordered_);
         orderDirty_ = false;
-        activityChanged();
+        passLists_.ActivityChanged();
     }
     return ordered_;
 }
@@ -264,11 +264,15 @@ void Scene::Frame(double dt) {
 }
 
 void Scene::RunStartPass() {
-    VisitComponents([](Component* c) { c->EnsureStarted(); });
+    VisitComponents(ComponentPassLists::Pass::Start, [](Component* c) { c->EnsureStarted(); });
 }
 
 void Scene::RunPass(Pass pass) {
-    VisitComponents([pass](Component* c) {
+    using List = ComponentPassLists::Pass;
+    const List list = pass == Pass::FixedUpdate ? List::FixedUpdate
+                      : pass == Pass::Update    ? List::Update
+                                                : List::LateUpdate;
+    VisitComponents(list, [pass](Component* c) {
         if (!c->isActiveAndEnabled())
             return;
         // LateUpdate waits for the first Update; the earlier passes start lazily.
@@ -292,19 +296,18 @@ void Scene::RunPass(Pass pass) {
 }
 
 void Scene::RunSequences() {
-    VisitComponents([](Component* c) {
+    VisitComponents(ComponentPassLists::Pass::Sequences, [](Component* c) {
         if (c->sequences_ && c->isActiveAndEnabled())
             c->sequences_->Tick();
     });
 }
 
 // A pass visits the components in hierarchy order as they were when it began (components
-// added meanwhile wait for the next pass), and a component that is not active and enabled
-// when its turn comes is passed over. Most of the scene sleeps (closed panels, the other
-// mode's props), so the pass walks only the ones that were live when it began, and goes back
-// to walking every component, from where it is, as soon as any component turns on.
+// added meanwhile wait for the next pass), and passes over those that are not active and
+// enabled when their turn comes. It walks its own list (ComponentPassLists) and goes on
+// through every component, from where it is, as soon as anything turns on.
 template <class Visit>
-void Scene::VisitComponents(Visit visit) {
+void Scene::VisitComponents(ComponentPassLists::Pass pass, Visit visit) {
     if (inPass_) {
         // A frame run from inside a callback: keep the outer pass's lists untouched.
         std::vector<Component*> all;
@@ -319,27 +322,16 @@ void Scene::VisitComponents(Visit visit) {
         ~PassFlag() { flag = false; }
     } running(inPass_);
     const std::vector<Component*>& all = OrderedComponents();
-    const std::vector<size_t>& live = LiveComponents();
-    const std::uint64_t version = activityVersion_;
-    for (size_t index : live) {
+    const std::vector<size_t>& mine = passLists_.For(pass, all);
+    const std::uint64_t version = passLists_.activityVersion();
+    for (size_t index : mine) {
         visit(all[index]);
-        if (activityVersion_ != version) {
+        if (passLists_.activityVersion() != version) {
             for (size_t rest = index + 1; rest < all.size(); ++rest)
                 visit(all[rest]);
             break;
         }
     }
-}
-
-const std::vector<size_t>& Scene::LiveComponents() {
-    if (liveVersion_ != activityVersion_) {
-        live_.clear();
-        for (size_t i = 0; i < ordered_.size(); ++i)
-            if (ordered_[i]->isActiveAndEnabled())
-                live_.push_back(i);
-        liveVersion_ = activityVersion_;
-    }
-    return live_;
 }
 
 void Scene::RunPhase(FramePhase phase) {

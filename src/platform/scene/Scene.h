@@ -32,7 +32,6 @@
 // - Whatever a callback throws is caught, logged with the type, component and hook, and the
 //   frame goes on.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/ComponentPassLists.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/scene/Transform.h"
@@ -127,15 +127,10 @@ private:
     void RemoveRoot(GameObject& object);
     GameObject& MakeObject(std::string name, Transform* parent, bool active);
     void componentsChanged() { orderDirty_ = true; }
-    // Some component may have become active and enabled (or the order changed). Turning off
-    // needs no note: a pass checks every component it visits.
-    void activityChanged() { ++activityVersion_; }
+    ComponentPassLists& passLists() { return passLists_; }
     const std::vector<Component*>& OrderedComponents();
-    // Indices into OrderedComponents() of the components that were active and enabled at the
-    // last change of activity; some may have turned off since.
-    const std::vector<size_t>& LiveComponents();
     template <class Visit>
-    void VisitComponents(Visit visit);
+    void VisitComponents(ComponentPassLists::Pass pass, Visit visit);
 
     GameClock clock_;
     double fixedAccumulator_ = 0.0;
@@ -147,9 +142,7 @@ private:
     std::vector<Component*> ordered_;  // every component, hierarchy order
     bool orderDirty_ = true;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
-    std::vector<size_t> live_;
-    std::uint64_t activityVersion_ = 0;
-    std::uint64_t liveVersion_ = ~std::uint64_t{0};
+    ComponentPassLists passLists_;
     bool inPass_ = false;
 };
 

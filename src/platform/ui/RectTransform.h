@@ -27,7 +27,7 @@ namespace hh {
 template <class T>
 class Reflector;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }

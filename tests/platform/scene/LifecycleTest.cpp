@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/LogCapture.h"
@@ -222,6 +223,50 @@ TEST(Lifecycle, WhatTurnsOnDuringAPassIsVisitedByItWhenLater) {
         scene.Frame(kOneFixedStep);
         EXPECT_EQ(log, c.expected);
     }
+}
+
+// Has Start and LateUpdate only: the scene learns that its updates are empty.
+class LateOnly : public Component {
+public:
+    LateOnly(Log* log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+
+protected:
+    void Awake() override { log_->push_back(tag_ + ":Awake"); }
+    void Start() override { log_->push_back(tag_ + ":Start"); }
+    void LateUpdate() override { log_->push_back(tag_ + ":LateUpdate"); }
+
+private:
+    Log* log_;
+    std::string tag_;
+};
+
+// Turns an object on in the fixed step phase, as a trigger callback would.
+class ActivateInFixedStep : public SceneSystem {
+public:
+    GameObject* target = nullptr;
+    void OnPhase(FramePhase phase, Scene& /*scene*/) override {
+        if (phase == FramePhase::FixedStep && target != nullptr)
+            std::exchange(target, nullptr)->SetActive(true);
+    }
+};
+
+TEST(Lifecycle, ComponentsWithEmptyUpdatesStillStartInTheirFirstUpdatePass) {
+    Log log;  // outlives the scene, which logs its teardown
+    Scene scene;
+    scene.CreateObject("A").AddComponent<LateOnly>(&log, "a");
+    GameObject& b = scene.CreateInactiveObject("B");
+    b.AddComponent<LateOnly>(&log, "b");
+    auto& activator = scene.AddSystem<ActivateInFixedStep>();
+    constexpr double kOneFixedStep = 0.02;
+    for (int i = 0; i < 3; ++i)
+        scene.Frame(kOneFixedStep);
+    EXPECT_EQ(log, (Log{"a:Awake", "a:Start", "a:LateUpdate", "a:LateUpdate", "a:LateUpdate"}));
+    log.clear();
+    activator.target = &b;
+    scene.Frame(kOneFixedStep);
+    scene.Frame(kOneFixedStep);
+    EXPECT_EQ(log, (Log{"b:Awake", "b:Start", "a:LateUpdate", "b:LateUpdate", "a:LateUpdate",
+                        "b:LateUpdate"}));
 }
 
 TEST(Lifecycle, DestroyDuringUpdateIsDeferredAndSilencesTheObject) {
