@@ -5,6 +5,7 @@
 #include "app/BotPlayer.h"
 #include "app/EngineHooks.h"
 #include "app/GameAssets.h"
+#include "app/LoadWorkers.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Debug.h"
@@ -20,6 +21,7 @@ namespace hh::bench {
 namespace {
 
 constexpr const char* kScene = "scenes/game.json";
+constexpr unsigned kLoadWorkers = 4;  // as GameApp
 
 }  // namespace
 
@@ -47,12 +49,15 @@ GameRun LoadGame(const GameStartSettings& settings) {
     run.publisher = publisher.get();
     Varno::VRNNativeInterface::SetInstance(std::move(publisher));
     EngineHooks::Install();
+    // As the app: the asset folders load on workers while the scene loads.
+    LoadWorkers workers(kLoadWorkers);
+    GameAssets::PostLoadAll(workers);
     run.scene = std::make_unique<Scene>();
     SceneLoader loader(*run.scene);
     LoadResult result = loader.LoadScene(kScene);
     if (!result.ok)
         throw std::runtime_error(result.error);
-    GameAssets::LoadAll();
+    workers.Wait();
     NavMesh::Build(*run.scene, NavMesh::BakedFileFor(kScene, Resources::Root()));
     if (settings.bot)
         run.bot = &run.scene->AddSystem<BotPlayer>(BotPlayer::Settings{.seed = settings.seed + 1});

@@ -26,6 +26,7 @@ run_once() {
             printf "%.0f %.0f\n", s, (t1 - t0) / 1e6
         }' "$dir/trace.txt"
 }
+# "shown" (when the run shows a frame) and "exit": the best and every run, in ms
 measure() {
     local best_shown=999999 best_exit=999999 shown_all="" exit_all=""
     for ((i = 0; i < runs; i++)); do
@@ -35,8 +36,9 @@ measure() {
         ((shown >= 0 && shown < best_shown)) && best_shown=$shown
         ((total < best_exit)) && best_exit=$total
     done
-    echo "shown: best ${best_shown} ms (runs:${shown_all}); exit: best ${best_exit} ms (runs:${exit_all})"
+    ((best_shown < 999999)) && echo -n "shown: best ${best_shown} ms (runs:${shown_all}); "
+    echo "exit: best ${best_exit} ms (runs:${exit_all})"
 }
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "window, launch to first frame   $(measure --seconds 0)"
-echo "headless, launch to first frame $(measure --headless --seconds 0)"
+echo "window, launch to first frame:   $(measure --seconds 0)"
+echo "headless, launch to first frame: $(measure --headless --seconds 0)"

@@ -122,21 +122,25 @@ bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
         SetUpServices();
         return LoadScene(error);
     };
-    if (!alongside)
-        return load();
     // The JVM publisher is created and used on this thread only.
     if (options_.publisher == "jvm") {
-        alongside();
+        if (alongside)
+            alongside();
         return load();
     }
+    // The asset folders load on the workers while the scene loads.
     workers_ = std::make_unique<LoadWorkers>(kLoadWorkers);
     GameAssets::PostLoadAll(*workers_);
     bool loaded = false;
-    std::thread loader([&] { loaded = load(); });
-    alongside();
-    loader.join();
-    if (!loaded)
-        workers_.reset();
+    if (alongside) {
+        std::thread loader([&] { loaded = load(); });
+        alongside();
+        loader.join();
+    } else {
+        loaded = load();
+    }
+    if (!loaded || !alongside)
+        workers_.reset();  // waits for what they still do
     return loaded;
 }
 

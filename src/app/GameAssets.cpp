@@ -50,9 +50,11 @@ std::u32string PrintableAscii() {
     return text;
 }
 
-// What drawing needs, split into what the first frame draws (active objects) and the rest.
+// What drawing needs, split into what the first frame may draw and the rest: every mesh
+// (the first frame's Start may show any object, such as the room of the saved level) and
+// the glyphs of the texts shown now, then the glyphs of the other texts and of ASCII.
 struct DrawingNeeds {
-    std::set<std::string> meshes[2];
+    std::set<std::string> meshes;
     std::map<std::string, std::u32string> textByFont[2];  // by font name ("" the default)
 };
 
@@ -60,7 +62,7 @@ template <typename T>
 void AddMeshes(Scene& scene, DrawingNeeds& needs) {
     for (const T* renderer : scene.FindObjectsOfType<T>(true)) {
         if (!renderer->meshName().path.empty())
-            needs.meshes[renderer->isActiveAndEnabled() ? 0 : 1].insert(renderer->meshName().path);
+            needs.meshes.insert(renderer->meshName().path);
     }
 }
 
@@ -72,8 +74,6 @@ DrawingNeeds NeedsOf(Scene& scene) {
     for (const Text* text : scene.FindObjectsOfType<Text>(true))
         needs.textByFont[text->isActiveAndEnabled() ? 0 : 1][text->font()] +=
             TextLayout::DecodeUtf8(text->text());
-    for (const std::string& mesh : needs.meshes[0])
-        needs.meshes[1].erase(mesh);
     return needs;
 }
 
@@ -126,12 +126,12 @@ void GameAssets::PostLoadAll(LoadWorkers& workers) {
 
 void GameAssets::LoadForDrawing(Scene& scene, LoadWorkers* workers) {
     const DrawingNeeds needs = NeedsOf(scene);
-    Run(JobsFor(needs.meshes[0], needs.textByFont[0]), workers);
+    Run(JobsFor(needs.meshes, needs.textByFont[0]), workers);
     if (workers)
         workers->Wait();
-    StartupTrace::Mark("what the first frame draws is loaded");
+    StartupTrace::Mark("what the first frame may draw is loaded");
     // With workers, the rest goes on while the first frame is drawn and shown.
-    Run(JobsFor(needs.meshes[1], needs.textByFont[1]), workers);
+    Run(JobsFor({}, needs.textByFont[1]), workers);
 }
 
 }  // namespace hh

@@ -19,9 +19,9 @@ public:
     static void PostLoadAll(LoadWorkers& workers);
     // For runs that draw: the meshes of every mesh filter and skinned renderer of the scene
     // (inactive ones too) and the glyph images of its texts and of the printable ASCII
-    // characters (numbers, names). With workers, returns once what the first frame draws (the
-    // active objects) is ready and leaves the rest to them: wait for the workers before the
-    // second frame, so that nothing is read at first use during play.
+    // characters (numbers, names). With workers, returns once what the first frame may draw
+    // (every mesh, the glyphs of the texts shown now) is ready and leaves the other glyphs to
+    // them: wait for the workers before the second frame.
     static void LoadForDrawing(Scene& scene, LoadWorkers* workers = nullptr);
 };
 

@@ -1,5 +1,5 @@
-// What drawing the game scene needs is loaded ahead: the first frame's meshes before
-// LoadForDrawing returns, every other one by the time the workers are done, each once.
+// What drawing the game scene needs is loaded ahead: every mesh before LoadForDrawing returns
+// (the first frame's Start may show any object), each once, and no frame loads one later.
 
 #include "app/GameAssets.h"
 
@@ -37,17 +37,13 @@ protected:
         GameSceneFixture::TearDown();
     }
 
-    // Every mesh name of the scene's renderers; with `active`, of the drawn ones only.
-    std::set<std::string> MeshNames(bool activeOnly) {
+    // Every mesh name of the scene's renderers, inactive ones too.
+    std::set<std::string> MeshNames() {
         std::set<std::string> names;
-        for (const MeshFilter* f : scene->FindObjectsOfType<MeshFilter>(true)) {
-            if (!activeOnly || f->isActiveAndEnabled())
-                names.insert(f->meshName().path);
-        }
-        for (const SkinnedMeshRenderer* r : scene->FindObjectsOfType<SkinnedMeshRenderer>(true)) {
-            if (!activeOnly || r->isActiveAndEnabled())
-                names.insert(r->meshName().path);
-        }
+        for (const MeshFilter* f : scene->FindObjectsOfType<MeshFilter>(true))
+            names.insert(f->meshName().path);
+        for (const SkinnedMeshRenderer* r : scene->FindObjectsOfType<SkinnedMeshRenderer>(true))
+            names.insert(r->meshName().path);
         names.erase("");
         return names;
     }
@@ -55,17 +51,16 @@ protected:
     std::atomic<int> meshLoads{0};
 };
 
-TEST_F(GameAssetsTest, EveryMeshIsLoadedOnceBeforeTheSecondFrameAndDrawingLoadsNoMore) {
+TEST_F(GameAssetsTest, EveryMeshIsLoadedOnceBeforeTheFirstFrameAndNoFrameLoadsOneLater) {
     scene = std::make_unique<Scene>();
     ASSERT_TRUE(SceneLoader(*scene).LoadScene("scenes/game.json").ok);
-    const std::set<std::string> drawn = MeshNames(true), all = MeshNames(false);
-    ASSERT_FALSE(drawn.empty());
-    ASSERT_GT(all.size(), drawn.size());  // inactive rooms, ghosts, the race course
+    const std::set<std::string> all = MeshNames();
+    ASSERT_GT(all.size(), 10u);  // rooms, props, ghosts, the race course
 
     LoadWorkers workers(3);
     GameAssets::LoadForDrawing(*scene, &workers);
-    EXPECT_GE(meshLoads.load(), static_cast<int>(drawn.size()));  // the rest may still load
-    workers.Wait();
+    EXPECT_EQ(meshLoads.load(), static_cast<int>(all.size()));
+    workers.Wait();  // the glyphs of texts shown later
     EXPECT_EQ(meshLoads.load(), static_cast<int>(all.size()));
 
     // Drawing anything, shown now or later, finds its mesh loaded.

@@ -17,8 +17,26 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
     return x.trigger() || y.trigger() || x.dynamic() || y.dynamic();
 }
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.5 MB, every
+// page written as the world is made: 1.5 ms of the game's start). The game's scenes keep
+// fewer than 20 manifolds at once; beyond the pool Bullet takes them from the heap.
+constexpr int kContactPool = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
+    return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld()
-    : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+    : config_(PoolSizes()),
+      dispatcher_(&config_),
+      world_(&dispatcher_, &broadphase_, &solver_, &config_) {
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
 }
 
