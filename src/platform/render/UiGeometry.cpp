@@ -15,6 +15,10 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kFanSteps = 48;  // per full turn
 
+// Screen pixels past a glyph's edge its smoothing can still reach (the text shader's ramp is
+// under one pixel wide).
+constexpr float kEdgeSmoothing = 1.5f;
+
 // Blending at this alpha or less moves a channel by at most one level of 255.
 bool Unseen(float alpha) {
     return alpha * 255.f <= 1.0001f;
@@ -199,10 +203,22 @@ void UiGeometry::AddText(const UiText& text) {
     const Texture* atlasTexture = atlas_.texture().get();
     // Distance-field units per screen pixel at this size: each atlas pixel is 0.5 / padding.
     const float perPixel = (GlyphAtlas::kBaseSize / text.fontSize) * (0.5f / GlyphAtlas::kPadding);
+    // A glyph's image is its box with kPadding atlas pixels of falling distance around it; a
+    // layer drawn at `edge` reaches (0.5 - edge) * 2 * kPadding of them, plus the smoothing.
+    // The rest of the image would blend nothing: it is left out of the quad.
     auto emitAll = [&](Color color, float edge, glm::vec2 d = glm::vec2(0.f)) {
         for (const auto& g : glyphs_) {
-            const glm::vec2 tl = g.atlasTopLeft, br = g.atlasBottomRight;
-            const glm::vec2 lo = g.min + d, hi = g.max + d;
+            glm::vec2 tl = g.atlasTopLeft, br = g.atlasBottomRight;
+            glm::vec2 lo = g.min + d, hi = g.max + d;
+            if (br.x > tl.x) {
+                const float scale = (hi.x - lo.x) / (br.x - tl.x);  // screen pixels per atlas one
+                const float inset =
+                    std::max(2.f * edge * GlyphAtlas::kPadding - kEdgeSmoothing / scale, 0.f);
+                tl += inset;
+                br -= inset;
+                lo += inset * scale;
+                hi -= inset * scale;
+            }
             const Vertex v[4] = {{{lo.x, lo.y}, {tl.x, br.y}, color, {1.f, edge}},
                                  {{hi.x, lo.y}, {br.x, br.y}, color, {1.f, edge}},
                                  {{hi.x, hi.y}, {br.x, tl.y}, color, {1.f, edge}},

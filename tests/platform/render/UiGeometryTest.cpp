@@ -129,10 +129,13 @@ TEST(UiGeometryText, AShadowDrawsFirstMovedByItsOffsetAndANoneOffsetDrawsNoShado
         // One glyph: shadow (when there is one), outline, fill; four corners each.
         ASSERT_EQ(g.vertices().size(), shadowed ? 12u : 8u);
         const auto& v = g.vertices();
-        const glm::vec2 fill = v[v.size() - 4].position;
+        auto centre = [&](size_t first) {
+            return (v[first].position + v[first + 2].position) * 0.5f;
+        };
+        const glm::vec2 fill = centre(v.size() - 4);
         if (shadowed) {
-            EXPECT_NEAR(v[0].position.x - fill.x, 3.f, 1e-4f);
-            EXPECT_NEAR(v[0].position.y - fill.y, -4.f, 1e-4f);
+            EXPECT_NEAR(centre(0).x - fill.x, 3.f, 1e-4f);
+            EXPECT_NEAR(centre(0).y - fill.y, -4.f, 1e-4f);
             EXPECT_LT(v[0].color.a, 1.f);             // the shadow is half black by default
             EXPECT_EQ(v[0].params.y, v[4].params.y);  // as wide as the outline
         }
