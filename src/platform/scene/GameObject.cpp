@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace hh {
+namespace {
+std::uint64_t g_componentSetVersion = 0;
+}  // namespace
+
+std::uint64_t ComponentSetVersion() {
+    return g_componentSetVersion;
+}
+
+void GameObject::ComponentSetChanged() {
+    ++g_componentSetVersion;
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+    ComponentSetChanged();
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -62,6 +75,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentSetChanged();
     scene_->componentsChanged();
     if (activeInHierarchy_)
         c.NotifyActivated();
@@ -85,6 +99,7 @@ void GameObject::MarkDestroyed() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    ComponentSetChanged();
     for (auto& c : components_)
         c->destroyed_ = true;
     for (GameObject* child : ChildObjects())
@@ -94,6 +109,7 @@ void GameObject::MarkDestroyed() {
 void GameObject::RemoveComponent(Component& component) {
     std::erase_if(components_,
                   [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    ComponentSetChanged();
     scene_->componentsChanged();
 }
 

@@ -78,6 +78,7 @@ private:
     friend class Scene;
     friend class Transform;
 
+    static void ComponentSetChanged();  // see ComponentSetVersion()
     void RefreshActive(bool parentActive);
     void MarkDestroyed();
     void RemoveComponent(Component& component);

@@ -118,6 +118,7 @@ void Scene::Destroy(Component& component) {
         return;
     }
     component.destroyed_ = true;
+    GameObject::ComponentSetChanged();
     destroyQueue_.emplace_back(&component, component.lifeToken());
 }
 
@@ -131,6 +132,7 @@ void Scene::DestroyUnstarted(GameObject& object) {
         t.DetachFromParent();
     std::erase(keptAcrossLoads_, &object);
     orderDirty_ = true;
+    GameObject::ComponentSetChanged();
     owned_.erase(&object);
 }
 

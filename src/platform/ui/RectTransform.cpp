@@ -5,6 +5,7 @@
 
 #include "platform/data/Reflect.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Transform.h"
 
 namespace hh {
@@ -71,7 +72,16 @@ void RectTransform::SetSize(glm::vec2 size) {
 }
 
 glm::vec2 RectTransform::size() const {
-    return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    // Every rectangle of a layout asks for its parent's size, which asks for its own parent's:
+    // the answer is kept while no rectangle, parent or component changed anywhere and this
+    // rectangle's own values are the ones it was worked out from.
+    const SizeKey key{g_geometryVersion, HierarchyVersion(), ComponentSetVersion(),
+                      anchorMin_,        anchorMax_,         sizeDelta_};
+    if (!(sizeKey_ == key)) {
+        size_ = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+        sizeKey_ = key;
+    }
+    return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -131,8 +141,15 @@ glm::vec2 RectTransform::ScreenScale() {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    // Asked many times per layout: kept while the parent and its components stay the same.
     Transform* parent = transform().parent();
-    return parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (parent != parentSeen_ || parentSeenAt_ != ComponentSetVersion()) {
+        parentSeen_ = parent;
+        parentRect_ =
+            parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+        parentSeenAt_ = ComponentSetVersion();
+    }
+    return parentRect_;
 }
 
 void RectTransform::Sync() {

@@ -91,6 +91,17 @@ private:
     glm::vec2 sizeDelta_{100.f, 100.f};
     glm::vec2 written_{0.f, 0.f};  // local xy this component last wrote to the Transform
     bool synced_ = false;
+    struct SizeKey {
+        std::uint64_t geometry = ~std::uint64_t{0}, hierarchy = 0, components = 0;
+        glm::vec2 anchorMin{0.f}, anchorMax{0.f}, sizeDelta{0.f};
+        bool operator==(const SizeKey&) const = default;
+    };
+    mutable SizeKey sizeKey_;  // what size_ was worked out from
+    mutable glm::vec2 size_{0.f};
+    // parentRect() as last looked up, for that parent at that ComponentSetVersion().
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentSeenAt_ = ~std::uint64_t{0};
 };
 
 }  // namespace hh

@@ -89,6 +89,26 @@ TEST_F(RectTransformTest, ChildTransformsFollowEveryChangeThatPlacesThem) {
     EXPECT_NEAR(badgeX(), 300, 1e-3);
 }
 
+// A parent without a rectangle is a zero-size one at its pivot: the child follows as the
+// parent gains a rectangle, loses it, or the child moves under another parent.
+TEST_F(RectTransformTest, TheParentsRectangleIsLookedUpAgainWhenItComesOrGoes) {
+    auto& holder = scene.CreateObject("Holder", &canvas->transform());
+    holder.transform().SetLocalPosition({0, 0, 0});  // the canvas centre, 540 x 960 on screen
+    auto& child = scene.CreateObject("Child", &holder.transform());
+    auto& rt = child.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-20, -20});
+    ExpectRect(rt.ScreenRect(), 530, 950, 20, 20);  // -20 x -20 about the pivot
+    auto& holderRect = holder.AddComponent<RectTransform>();
+    holderRect.SetSizeDelta({400, 200});
+    ExpectRect(rt.ScreenRect(), 350, 870, 380, 180);
+    scene.Destroy(holderRect);
+    ExpectRect(rt.ScreenRect(), 530, 950, 20, 20);  // -20 x -20 about the pivot
+    auto& other = Rectangle("Other", {100, 100, 300, 300});
+    child.transform().SetParent(&other.transform(), false);
+    ExpectRect(rt.ScreenRect(), 110, 110, 280, 280);
+}
+
 TEST_F(RectTransformTest, WorldPositionsAreScreenPixels) {
     Screen::SetSize(540, 960);  // canvas scale 0.5
     auto& o = scene.CreateObject("Centre", &canvasObject->transform());
