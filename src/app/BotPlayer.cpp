@@ -231,6 +231,16 @@ void BotPlayer::OnResult() {
 
 // ---- Racing ----
 
+RacePlayer* BotPlayer::Racer(Scene& scene) {
+    // The search walks the whole scene: do it only when the racer found last is not live.
+    RacePlayer* racer = racer_.TryGet();
+    if (racer == nullptr || racer->isDestroyed() || !racer->gameObject().activeInHierarchy()) {
+        racer = scene.FindObjectOfType<RacePlayer>();
+        racer_ = racer;
+    }
+    return racer;
+}
+
 void BotPlayer::OnRace(Scene& scene) {
     if (!Shown(targets_.joystick.TryGet())) {
         ReleaseStick();
@@ -239,7 +249,7 @@ void BotPlayer::OnRace(Scene& scene) {
     }
     // Run down the course. When the racer makes no headway, it stands at a gap edge (steer
     // for the pad that crosses the gap) or behind an obstacle (sidestep for a moment).
-    auto* racer = scene.FindObjectOfType<RacePlayer>();
+    RacePlayer* racer = Racer(scene);
     Camera* camera = Camera::main();
     if (racer == nullptr || camera == nullptr)
         return;

@@ -19,12 +19,14 @@
 
 #include "app/BotTargets.h"
 #include "platform/random/Pcg32.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace hh {
 
 class Component;
 class GameObject;
+class RacePlayer;
 class Scene;
 
 class BotPlayer : public SceneSystem {
@@ -61,6 +63,7 @@ private:
     void OnSeek(Scene& scene);
     void OnResult();
     void OnRace(Scene& scene);
+    RacePlayer* Racer(Scene& scene);
     // Shop visits (BotPlayerShop.cpp).
     enum class Errand { Buy, Watch, Choose };
     struct ShopRowView {
@@ -116,6 +119,7 @@ private:
     double sidestepUntil_ = 0.0;
     bool sidestepLeft_ = false;
     std::string padTarget_;  // path of the pad the racer heads for, empty when none
+    Ref<RacePlayer> racer_;  // the scene's one racer, looked up again when it is gone or off
     double lastTurnChange_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
