@@ -107,6 +107,9 @@ int DesktopRunner::RunWindow(Scene& scene) {
                 StartupTrace::Mark("first frame shown");
                 if (options_.afterFirstFrame)
                     options_.afterFirstFrame();
+                // While the first frame is on screen: no program is built during play.
+                renderer_->BuildEveryProgram();
+                StartupTrace::Mark("every shader program built");
             }
         }
         events.clear();

@@ -192,6 +192,10 @@ int GlRenderer::framesRendered() const {
     return static_cast<int>(impl_->frame);
 }
 
+int GlRenderer::BuildEveryProgram() {
+    return impl_->scenePass.BuildEveryVariant();
+}
+
 const UiGeometry& GlRenderer::uiGeometry() const {
     return impl_->ui.geometry();
 }

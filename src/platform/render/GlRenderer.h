@@ -45,6 +45,10 @@ public:
     // The last frame as RGBA pixels, top row first (null before the first frame).
     std::shared_ptr<Texture> ReadPixels() const;
     int framesRendered() const;
+    // Builds every shader program a frame may come to need (the surface variants are otherwise
+    // built when an item first needs one): call it where a pause does not show, e.g. right
+    // after the first frame. Returns how many programs it built.
+    int BuildEveryProgram();
     // What the UI pass drew last (for tests).
     const UiGeometry& uiGeometry() const;
     // The settings in use, after -1 samples were resolved and the scale clamped.

@@ -90,6 +90,19 @@ bool GlScenePass::Build(std::string& error) {
     return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment, error);
 }
 
+int GlScenePass::BuildEveryVariant() {
+    int built = 0;
+    for (int v = 0; v <= kEveryPart; ++v) {
+        const int pointLights = v >> kPointShift;
+        if (pointLights > kMaxItemPointLights || ((v & kLitBit) == 0 && pointLights > 0))
+            continue;  // no item asks for these
+        const bool had = surface_[static_cast<size_t>(v)] != nullptr;
+        if (Program(v) != nullptr && !had)
+            ++built;
+    }
+    return built;
+}
+
 bool GlScenePass::BuildVariant(int variant, std::string& error) {
     auto program = std::make_unique<GlProgram>();
     if (!program->Build("surface", GlShaders::kSurfaceVertex, GlShaders::kSurfaceFragment, error,
@@ -99,18 +112,23 @@ bool GlScenePass::BuildVariant(int variant, std::string& error) {
     return true;
 }
 
-GlProgram* GlScenePass::Surface(int variant, const RenderFrame& frame) {
+GlProgram* GlScenePass::Program(int variant) {
     const auto at = static_cast<size_t>(variant);
-    if (!surface_[at]) {
+    if (!surface_[at] && !failed_[at]) {
         std::string error;
-        if (failed_[at] || !BuildVariant(variant, error)) {
-            if (!failed_[at])
-                Debug::LogError("GlScenePass: " + error + "; its items are not drawn");
+        if (!BuildVariant(variant, error)) {
+            Debug::LogError("GlScenePass: " + error + "; its items are not drawn");
             failed_[at] = true;
-            return nullptr;
         }
     }
-    GlProgram* p = surface_[at].get();
+    return surface_[at].get();
+}
+
+GlProgram* GlScenePass::Surface(int variant, const RenderFrame& frame) {
+    const auto at = static_cast<size_t>(variant);
+    GlProgram* p = Program(variant);
+    if (p == nullptr)
+        return nullptr;
     if (uniformsFrame_[at] != frameCount_) {
         SetFrameUniforms(*p, variant, frame);
         uniformsFrame_[at] = frameCount_;

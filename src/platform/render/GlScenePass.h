@@ -23,6 +23,10 @@ public:
     // Builds the programs every frame needs; the other surface variants are built when an
     // item first needs one.
     bool Build(std::string& error);
+    // Builds every surface variant not built yet, so no item waits for a program to build
+    // while the game plays. Returns how many it built; a variant that fails is logged once and
+    // its items are not drawn, as when it is first needed.
+    int BuildEveryVariant();
     void Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
               GlTextureCache& textures, long long frameIndex);
 
@@ -32,6 +36,9 @@ private:
     static constexpr int kVariants = 64;
 
     bool BuildVariant(int variant, std::string& error);
+    // The variant's program, built now if it was not; null when it does not build (logged
+    // once, then its items are skipped).
+    GlProgram* Program(int variant);
     // The variant's program with this frame's uniforms; null when it does not build.
     GlProgram* Surface(int variant, const RenderFrame& frame);
     void SetFrameUniforms(GlProgram& program, int variant, const RenderFrame& frame);

@@ -306,6 +306,16 @@ TEST_F(GlRendererTest, FogTintsTheFarPartOfAnObjectWhoseCentreIsNearerThanTheFog
     EXPECT_LT(tinted, runway / 2) << "the near end keeps its colour";
 }
 
+TEST_F(GlRendererTest, EveryProgramCanBeBuiltAheadAndOnlyOnce) {
+    std::string error;
+    auto fresh = GlRenderer::Create(error, {.renderScale = 1.f});
+    ASSERT_NE(fresh, nullptr) << error;
+    // Lit and unlit, each with or without emission map, main texture and fog; lit ones with 0
+    // to 2 point lights: 32 surface programs, of which the renderer builds 3 when created.
+    EXPECT_EQ(fresh->BuildEveryProgram(), 29);
+    EXPECT_EQ(fresh->BuildEveryProgram(), 0) << "what is built stays built";
+}
+
 TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
     BuildRoom();
     auto image = Draw();
