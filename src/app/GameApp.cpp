@@ -141,12 +141,25 @@ bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
     }
     if (!loaded || !alongside)
         workers_.reset();  // waits for what they still do
+    if (loaded && !alongside)
+        PrepareSounds();
     return loaded;
 }
 
 void GameApp::FinishLoading() {
     workers_.reset();  // waits for their jobs
+    PrepareSounds();
     StartupTrace::Mark("loading finished");
+}
+
+void GameApp::PrepareSounds() {
+    // On the main thread (the device's), before a tap can start a level; a window run does
+    // it after its first frame is shown, which keeps that frame fast.
+    if (soundsPrepared_)
+        return;
+    soundsPrepared_ = true;
+    GameAssets::PrepareSounds(Audio::backend());
+    StartupTrace::Mark("sounds prepared");
 }
 
 bool GameApp::LoadScene(std::string& error) {

@@ -31,7 +31,8 @@ public:
     // must not touch the scene or the services); Load returns when both are done.
     bool Load(std::string& error, const std::function<void()>& alongside = {});
     // After a Load with `alongside`, the loads that drawing needs after the first frame go on
-    // in the background: call this before the second frame (it waits for them).
+    // in the background: call this before the second frame (it waits for them, then gets the
+    // sounds ready to play; a Load without `alongside` has done that already).
     void FinishLoading();
     // Runs headless with fixed 1/60 s frames until --seconds of game time have passed, or with
     // the bot and --levels until that many levels are paid out. kBotFailed when the bot could
@@ -57,6 +58,7 @@ private:
     void OpenAudio();
     void SetUpServices();
     bool LoadScene(std::string& error);
+    void PrepareSounds();
     void InstallPublisher();
     bool InstallJvmPublisher(std::string& error);
 
@@ -66,6 +68,7 @@ private:
     JvmPublisher* jvmPublisher_ = nullptr;  // --publisher jvm
     BotPlayer* bot_ = nullptr;
     std::unique_ptr<LoadWorkers> workers_;  // while a load runs alongside something else
+    bool soundsPrepared_ = false;
 };
 
 }  // namespace hh

@@ -9,6 +9,7 @@
 
 #include "app/LoadWorkers.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/log/StartupTrace.h"
 #include "platform/render/GlyphAtlas.h"
@@ -122,6 +123,17 @@ void GameAssets::PostLoadAll(LoadWorkers& workers) {
         for (const std::string& name : Resources::List(folder))
             workers.Post([&load = load, name] { load(name); });
     }
+}
+
+int GameAssets::PrepareSounds(AudioBackend& backend) {
+    int prepared = 0;
+    for (const std::string& name : Resources::List("Sound")) {
+        if (std::shared_ptr<AudioClip> clip = Resources::Load<AudioClip>(name)) {
+            backend.Prepare(*clip);
+            ++prepared;
+        }
+    }
+    return prepared;
 }
 
 void GameAssets::LoadForDrawing(Scene& scene, LoadWorkers* workers) {

@@ -6,6 +6,7 @@
 
 namespace hh {
 
+class AudioBackend;
 class LoadWorkers;
 class Scene;
 
@@ -17,6 +18,10 @@ public:
     // LoadAll as jobs for the workers, one per asset; they need no scene, so they may run
     // while it loads. The workers' Wait ends them.
     static void PostLoadAll(LoadWorkers& workers);
+    // Gets every sound and music clip ready to play on the backend (the device decodes them),
+    // so no play during the level decodes one. Main thread, after LoadAll or the workers of
+    // PostLoadAll finished. Returns the number of clips prepared.
+    static int PrepareSounds(AudioBackend& backend);
     // For runs that draw: the meshes of every mesh filter and skinned renderer of the scene
     // (inactive ones too) and the glyph images of its texts and of the printable ASCII
     // characters (numbers, names). With workers, returns once what the first frame may draw

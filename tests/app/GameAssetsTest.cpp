@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <string>
 
 #include "GameSceneFixture.h"
 #include "app/LoadWorkers.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -70,6 +73,29 @@ TEST_F(GameAssetsTest, EveryMeshIsLoadedOnceBeforeTheFirstFrameAndNoFrameLoadsOn
         EXPECT_TRUE(r->meshName().path.empty() || r->sharedMesh()) << r->meshName().path;
     Run(2);
     EXPECT_EQ(meshLoads.load(), static_cast<int>(all.size()));
+}
+
+// Records which clips were got ready to play, and how often.
+class PreparingBackend : public NullAudioBackend {
+public:
+    void Prepare(const AudioClip& clip) override { ++prepared[clip.name()]; }
+    std::map<std::string, int> prepared;
+};
+
+TEST_F(GameAssetsTest, EverySoundAndMusicClipIsPreparedOnceBeforePlay) {
+    std::map<std::string, int> expected;
+    for (const std::string& name : Resources::List("Sound"))
+        expected[name.substr(name.rfind('/') + 1)] = 1;
+    ASSERT_GT(expected.size(), 10u);  // the music and the effects
+    ASSERT_TRUE(expected.contains("BGM_Game1"));
+
+    LoadWorkers workers(3);
+    GameAssets::PostLoadAll(workers);
+    workers.Wait();
+    PreparingBackend backend;
+    EXPECT_EQ(GameAssets::PrepareSounds(backend), static_cast<int>(expected.size()));
+    EXPECT_EQ(backend.prepared, expected);
+    EXPECT_TRUE(backend.events().empty());  // preparing plays nothing
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    // Gets the clip ready to play (decoded for the device) so its first play does no work
+    // beyond starting it. A clip that was never prepared is got ready at its first play.
+    // Main thread only, like the rest. The silent backend has nothing to prepare.
+    virtual void Prepare(const AudioClip& /*clip*/) {}
+
     // Stops the source's main voice and starts the clip from its beginning in its place.
     virtual void Play(const PlayRequest& request) = 0;
     // Starts the clip once over whatever the source plays; the main voice is untouched.

@@ -1,7 +1,7 @@
 #pragma once
 // AudioClip: a sound loaded from a WAV or Ogg Vorbis file. The clip keeps the encoded bytes
-// (the device backend decodes them on first play) and knows its length, so the silent backend
-// can tell when a play ends on game time.
+// (the device backend decodes them when the clip is prepared, or else on its first play) and
+// knows its length, so the silent backend can tell when a play ends on game time.
 //
 // Resources::Load<AudioClip>("Sound/name") finds "name.wav" or else "name.ogg" below the assets
 // folder; the clip's name is the file name without its extension.

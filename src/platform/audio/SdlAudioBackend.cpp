@@ -128,6 +128,10 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
 SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlAudioBackend::~SdlAudioBackend() = default;
 
+void SdlAudioBackend::Prepare(const AudioClip& clip) {
+    impl_->ChunkFor(clip);
+}
+
 void SdlAudioBackend::Play(const PlayRequest& request) {
     SourceVoices& s = impl_->sources[request.source];
     impl_->Halt(s.main);

@@ -1,7 +1,7 @@
 #pragma once
-// The sound device through SDL_mixer. Clips are decoded to the device's format on their first
-// play and kept until the device closes. Voices use mixer channels; more channels are
-// allocated when all are busy.
+// The sound device through SDL_mixer. Clips are decoded to the device's format when prepared
+// (or else on their first play) and kept until the device closes. Voices use mixer channels; more
+// channels are allocated when all are busy.
 
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@ public:
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
     ~SdlAudioBackend() override;
 
+    void Prepare(const AudioClip& clip) override;
     void Play(const PlayRequest& request) override;
     void PlayOneShot(const PlayRequest& request) override;
     void Stop(std::uint64_t source, std::string_view sourceName) override;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
@@ -53,6 +56,65 @@ TEST_F(SdlAudioBackendTest, DummyDevicePlaysLayersAndStops) {
     effects.Stop();
     EXPECT_FALSE(effects.isPlaying());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// A WAV whose header reads fine but whose sample encoding SDL cannot decode: decoding it logs
+// a warning, which shows when the decoding happens.
+std::vector<std::uint8_t> UndecodableWav() {
+    std::vector<std::uint8_t> b;
+    b.reserve(128);
+    auto text = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    auto u16 = [&](unsigned v) {
+        for (int i = 0; i < 2; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u32 = [&](unsigned v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    text("RIFF");
+    u32(4 + 8 + 16 + 8 + 64);
+    text("WAVE");
+    text("fmt ");
+    u32(16);
+    u16(0x1234);  // no such encoding
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    text("data");
+    u32(64);
+    b.resize(b.size() + 64, 0);
+    return b;
+}
+
+TEST_F(SdlAudioBackendTest, APreparedClipIsDecodedAheadAndItsPlaysDecodeNothing) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::OpenDevice());
+    Scene scene;
+    auto& source = scene.CreateObject("Effects").AddComponent<AudioSource>();
+    auto prepared = AudioClip::FromBytes("Prepared", UndecodableWav());
+    auto unprepared = AudioClip::FromBytes("Unprepared", UndecodableWav());
+
+    Audio::backend().Prepare(*prepared);
+    Audio::backend().Prepare(*prepared);  // once is enough
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("'Prepared'"));
+
+    source.PlayOneShot(prepared);
+    source.SetClip(prepared);
+    source.Play();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "a play of a prepared clip decoded it";
+
+    source.PlayOneShot(unprepared);  // still decoded at its first play
+    source.PlayOneShot(unprepared);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("'Unprepared'"));
+    EXPECT_FALSE(source.isPlaying());
 }
 
 TEST_F(SdlAudioBackendTest, NoDeviceMeansOneLogLineAndSilence) {
