@@ -14,6 +14,7 @@
 #include "meta/SceneItem.h"
 #include "meta/SettlementPanel.h"
 #include "meta/SkinItem.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -246,12 +247,7 @@ BotTargets BotTargets::Find(Scene& scene, const std::filesystem::path& listFile,
 
 std::filesystem::path BotTargets::ListFor(const std::filesystem::path& sceneFile,
                                           const std::filesystem::path& assetsRoot) {
-    std::filesystem::path file = sceneFile;
-    std::error_code ec;
-    if (file.is_relative() && !std::filesystem::exists(file, ec) &&
-        std::filesystem::exists(assetsRoot / file, ec))
-        file = assetsRoot / file;
-    return file.replace_extension(".bot.json");
+    return Resources::FileBeside(sceneFile, assetsRoot, ".bot.json");
 }
 
 }  // namespace hh

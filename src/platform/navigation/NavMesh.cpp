@@ -5,6 +5,7 @@
 #include "platform/log/Debug.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshWorld.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
 namespace hh {
@@ -28,12 +29,7 @@ bool NavMesh::Bake(const std::filesystem::path& file, std::string& error) {
 
 std::filesystem::path NavMesh::BakedFileFor(const std::filesystem::path& sceneFile,
                                             const std::filesystem::path& assetsRoot) {
-    std::filesystem::path file = sceneFile;
-    std::error_code ec;
-    if (file.is_relative() && !std::filesystem::exists(file, ec) &&
-        std::filesystem::exists(assetsRoot / file, ec))
-        file = assetsRoot / file;
-    return file.replace_extension(".navmesh");
+    return Resources::FileBeside(sceneFile, assetsRoot, ".navmesh");
 }
 
 void NavMesh::Rebuild() {

@@ -199,6 +199,15 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
     return std::nullopt;
 }
 
+fs::path Resources::FileBeside(const fs::path& file, const fs::path& root,
+                               std::string_view extension) {
+    fs::path found = file;
+    std::error_code ec;
+    if (found.is_relative() && !fs::exists(found, ec) && fs::exists(root / found, ec))
+        found = root / found;
+    return found.replace_extension(extension);
+}
+
 std::string Resources::ReadTextFile(const fs::path& file) {
     std::string error;
     std::optional<std::string> text = AssetFile::Read(file, error);

@@ -59,6 +59,11 @@ public:
     static std::optional<std::filesystem::path> FindFile(
         const std::filesystem::path& root, std::string_view path,
         std::initializer_list<std::string_view> extensions);
+    // A file that goes with another one (a scene's baked data): the other file with its
+    // extension replaced, looked for below root when it is relative and not found as given.
+    static std::filesystem::path FileBeside(const std::filesystem::path& file,
+                                            const std::filesystem::path& root,
+                                            std::string_view extension);
     // The whole file as text, for loaders; throws std::runtime_error when it cannot be read
     // (a loader that throws gives one log line and no resource).
     static std::string ReadTextFile(const std::filesystem::path& file);
