@@ -283,6 +283,14 @@ def cast(templates, player_tip):
 
 # ---------------------------------------------------------------- UI
 
+def gold_text():
+    # Seven digits fit on one line between the coin and the panel's edge: a long run's gold
+    # must never break into two lines that read as a smaller number.
+    node = label("GoldText", "0", pos=(50, 0), size=(270, 110), font=58, color="#FFE066")
+    node.component("Text")["wrap"] = False
+    return node
+
+
 def head_panel(t):
     return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170)),
                         comp("HeadPanel")], [
@@ -290,7 +298,7 @@ def head_panel(t):
                           image("#00000066", "Icon/panel")], [
             obj("Coin", [rect((0, 0.5), pos=(60, 0), size=(90, 90)),
                          image("#FFFFFF", "Icon/coin", raycast=False)]),
-            label("GoldText", "0", pos=(40, 0), size=(240, 110), font=64, color="#FFE066"),
+            gold_text(),
         ]),
         obj("SettingPanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
             button("SettingBtn", "Menu", [call(t.gm, "OpenSetting")], size=(130, 130),
