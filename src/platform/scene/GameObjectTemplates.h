@@ -18,7 +18,8 @@ T* GameObject::GetComponent() const {
             continue;
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from T: comparing the type is enough, and far cheaper.
-            if (typeid(*c) == typeid(T))
+            const Component& component = *c;
+            if (typeid(component) == typeid(T))
                 return static_cast<T*>(c.get());
         } else if (auto* t = dynamic_cast<T*>(c.get())) {
             return t;
