@@ -10,18 +10,15 @@
 #include <filesystem>
 
 #include "hideandseek/HideObject.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/render/RenderResources.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -42,9 +39,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(window_ && renderer_);
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
+        UseShippedAssets();
         Screen::SetSize(kWidth, kHeight);
         scene_.System<RenderSystem>().SetBackend(renderer_);
     }

@@ -13,18 +13,15 @@
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideObject.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
-#include "platform/render/RenderResources.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -42,9 +39,7 @@ struct GrabCase {
 class GhostClipsTest : public testing::TestWithParam<GrabCase> {
 protected:
     void SetUp() override {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
+        UseShippedAssets();
         Audio::UseNullBackend();
         Random::InitState(7);
         // The eat handlers play sounds and stop the music.

@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/data/ProjectSettings.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/render/Font.h"
 #include "platform/render/RenderResources.h"
 #include "platform/render/TextLayout.h"
@@ -14,16 +11,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
 
 TEST(HeadBarTest, GoldUpToSevenDigitsStaysOnOneLineInsideItsBox) {
-    Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-    RenderResources::RegisterLoaders();
-    AnimatorController::RegisterLoaders();
     Scene scene;
-    LoadResult loaded = SceneLoader(scene).LoadScene("scenes/game.json");
+    LoadResult loaded = LoadShippedScene(scene);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     GameObject* gold = scene.FindByPath("Canvas/Head/GoldPanel/GoldText");
     ASSERT_NE(gold, nullptr);

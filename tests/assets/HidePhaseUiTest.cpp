@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/data/ProjectSettings.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/render/RenderResources.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -23,10 +19,7 @@ namespace {
 class HidePhaseUiTest : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
-        LoadResult r = SceneLoader(scene).LoadScene("scenes/game.json");
+        LoadResult r = LoadShippedScene(scene);
         ASSERT_TRUE(r.ok) << r.error;
     }
 

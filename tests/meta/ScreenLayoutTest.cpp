@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/data/ProjectSettings.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphAtlas.h"
@@ -27,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -124,11 +122,8 @@ struct Case {
 class ScreenLayoutTest : public testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
         scene_ = new Scene();
-        LoadResult r = SceneLoader(*scene_).LoadScene("scenes/game.json");
+        LoadResult r = LoadShippedScene(*scene_);
         ASSERT_TRUE(r.ok) << r.error;
     }
     // The scene lives until the process ends, as the shipped game's does.

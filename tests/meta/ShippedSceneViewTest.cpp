@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "hideandseek/HideObject.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/camera/CameraBrain.h"
-#include "platform/data/ProjectSettings.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/log/LogCapture.h"
 #include "platform/navigation/NavMeshSource.h"
-#include "platform/render/RenderResources.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -21,10 +18,7 @@ namespace {
 class ShippedSceneViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
-        LoadResult r = SceneLoader(scene).LoadScene("scenes/game.json");
+        LoadResult r = LoadShippedScene(scene);
         ASSERT_TRUE(r.ok) << r.error;
     }
     void TearDown() override { Resources::SetRoot({}); }

@@ -12,9 +12,7 @@
 
 #include "hideandseek/FieldOfView.h"
 #include "hideandseek/GameCharacter.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/LogCapture.h"
 #include "platform/navigation/NavMesh.h"
@@ -23,7 +21,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/render/RenderResources.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "race/AgentLinkMover.h"
@@ -33,6 +30,7 @@
 #include "race/RaceNpc.h"
 #include "race/RacePlayer.h"
 #include "race/StopJumpTrigger.h"
+#include "support/ShippedAssets.h"
 
 namespace hh {
 namespace {
@@ -42,9 +40,7 @@ using Footprint = std::tuple<int, int, int, int>;  // centre x, z and size x, z 
 class RaceCourseDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
+        UseShippedAssets();
         LoadResult r = SceneLoader(scene).LoadPrefab("prefabs/race/RaceCourse.json");
         ASSERT_TRUE(r.ok) << r.error;
         root = r.roots.front();

@@ -8,14 +8,11 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
-#include "platform/data/ProjectSettings.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/RenderResources.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "scenery/DanceFloor_ChangeSpeed.h"
@@ -25,6 +22,7 @@
 #include "scenery/ScrollUV_Spotlight.h"
 #include "scenery/VGUtilsAnimatedTexture.h"
 #include "scenery/VGUtilsAnimatorPeriodParam.h"
+#include "support/ShippedAssets.h"
 
 namespace hh::test {
 namespace {
@@ -32,9 +30,7 @@ namespace {
 class RoomSceneryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::SetRoot(ProjectSettings::DefaultAssetsRoot());
-        RenderResources::RegisterLoaders();
-        AnimatorController::RegisterLoaders();
+        UseShippedAssets();
         DanceFloor_ChangeSpeed::animSpeed = 0.f;
         LoadResult r = SceneLoader(scene).LoadScene("scenes/game.json");
         ASSERT_TRUE(r.ok) << r.error;
