@@ -27,8 +27,9 @@ GENERATORS = [
     "room_scenery.py",
     "build_scene.py",
 ]
-# Scripts with a main that write nothing under assets/.
-CHECKERS = {"check_generated.py", "check_modules.py"}
+# Scripts with a main that write nothing under assets/ (android_icons.py draws the launcher
+# icons, which the android package test compares).
+CHECKERS = {"check_generated.py", "check_modules.py", "android_icons.py"}
 
 OLD = 1_000_000_000  # the copies' time stamp: anything newer was written by a generator
 
