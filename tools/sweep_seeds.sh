@@ -2,12 +2,13 @@
 # Plays the bot over many seeds, each from a fresh save, and checks that every run ends:
 # exit 0, no error line in its output, and no race longer than a few minutes of game time.
 #
-#   tools/sweep_seeds.sh [--exe PATH] [--first N] [--last N] [--levels N] [--jobs N]
-#                        [--max-race SECONDS]
+#   tools/sweep_seeds.sh [--exe PATH] [--first N] [--last N] [--levels N]
+#                        [--ads earned|closed|unavailable] [--jobs N] [--max-race SECONDS]
 #
-# Defaults: the release build, seeds 0 to 49, 20 levels each, 4 runs at a time, races of at
-# most 180 s. Prints one line per seed, then a summary; exits 1 when any seed failed. The
-# event log and output of a failed seed are kept and named in its line.
+# Defaults: the release build, seeds 0 to 49, 20 levels each, every advertisement earned, 4
+# runs at a time, races of at most 180 s. Prints one line per seed, then a summary with the
+# median and the longest race of all seeds; exits 1 when any seed failed. The event log and
+# output of a failed seed are kept and named in its line.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,46 +16,67 @@ exe="$root/build/release/src/app/haunthide"
 first=0
 last=49
 levels=20
+ads=earned
 jobs=4
 max_race=180
 
+usage() {
+    echo "usage: $0 [--exe PATH] [--first N] [--last N] [--levels N]" \
+         "[--ads earned|closed|unavailable] [--jobs N] [--max-race SECONDS]" >&2
+    exit 2
+}
+
 while [ $# -gt 0 ]; do
+    [ $# -ge 2 ] || usage
     case "$1" in
         --exe) exe="$2"; shift 2 ;;
         --first) first="$2"; shift 2 ;;
         --last) last="$2"; shift 2 ;;
         --levels) levels="$2"; shift 2 ;;
+        --ads) ads="$2"; shift 2 ;;
         --jobs) jobs="$2"; shift 2 ;;
         --max-race) max_race="$2"; shift 2 ;;
-        *) echo "usage: $0 [--exe PATH] [--first N] [--last N] [--levels N] [--jobs N]" \
-                "[--max-race SECONDS]" >&2; exit 2 ;;
+        *) usage ;;
     esac
 done
+case "$ads" in
+    earned | closed | unavailable) ;;
+    *) echo "--ads takes earned, closed or unavailable, not \"$ads\"" >&2; exit 2 ;;
+esac
 [ -x "$exe" ] || { echo "no game binary at $exe (build the release preset first)" >&2; exit 2; }
 export HH_ASSETS="${HH_ASSETS:-$root/assets}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sweep.XXXXXX")
 keep=0
 
-# One seed: writes its line to $work/<seed>.line.
+# One seed: writes its line to $work/<seed>.line and the length of each of its races, one a
+# line, to $work/<seed>.races.
 run_seed() {
     seed=$1
     dir="$work/$seed"
     mkdir -p "$dir"
-    "$exe" --headless --bot --seed "$seed" --levels "$levels" --save "$dir/save.db" \
+    "$exe" --headless --bot --seed "$seed" --levels "$levels" --ads "$ads" \
+        --save "$dir/save.db" \
         --events "$dir/events" >"$dir/output" 2>&1
     rc=$?
     errors=$(grep -c '^\[error\]' "$dir/output")
     # Longest race: from each "RaceStage Prepare" to the next "RaceStage Settlement"; a race
     # still running at the end counts up to the last line of the log.
-    awk -v max="$max_race" -v seed="$seed" -v rc="$rc" -v errors="$errors" '
+    awk -v max="$max_race" -v seed="$seed" -v rc="$rc" -v errors="$errors" \
+        -v races_file="$work/$seed.races" '
+        function race_ended(t) {
+            printf "%.2f\n", t - start >>races_file
+            if (t - start > longest) longest = t - start
+            open = 0
+        }
         { t = $1 + 0; last = t }
-        $2 == "stage" && $3 == "RaceStage" && $4 == "Prepare" { start = t; open = 1; races++ }
-        $2 == "stage" && $3 == "RaceStage" && $4 == "Settlement" && open {
-            if (t - start > longest) longest = t - start; open = 0 }
+        $2 == "stage" && $3 == "RaceStage" && $4 == "Prepare" {
+            if (open) race_ended(t)  # restarted before its result: a race of its own
+            start = t; open = 1; races++ }
+        $2 == "stage" && $3 == "RaceStage" && $4 == "Settlement" && open { race_ended(t) }
         $2 == "level" { level = $3 }
         END {
-            if (open && last - start > longest) longest = last - start
+            if (open) race_ended(last)
             ok = (rc == 0 && errors == 0 && longest <= max)
             printf "seed %3d: %s  exit %d, %d error lines, %d races, longest race %6.1f s, " \
                    "game time %7.1f s, level counter %s\n", seed, ok ? "ok  " : "FAIL", rc,
@@ -100,8 +122,19 @@ for seed in $(seq "$first" "$last"); do
     fi
 done
 
+# The median of every race of every seed (the mean of the middle two of an even count).
+median=$(cat "$work"/*.races 2>/dev/null | sort -g | awk '
+    { v[NR] = $1 }
+    END {
+        if (NR == 0) { printf "-"; exit }
+        if (NR % 2) printf "%.1f", v[(NR + 1) / 2]
+        else printf "%.1f", (v[NR / 2] + v[NR / 2 + 1]) / 2
+    }')
+races=$(cat "$work"/*.races 2>/dev/null | wc -l)
+
 total=$((passed + failed))
-echo "summary: $total seeds ($first..$last), $levels levels each: $passed passed, $failed failed;" \
-     "longest race $longest s (seed $longest_seed), limit $max_race s"
+echo "summary: $total seeds ($first..$last), $levels levels each, ads $ads: $passed passed," \
+     "$failed failed; $races races, median race $median s, longest race $longest s" \
+     "(seed $longest_seed), limit $max_race s"
 [ "$keep" -eq 1 ] || rm -rf "$work"
 [ "$failed" -eq 0 ]
