@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,12 +29,42 @@ bool ParseDouble(const std::string& text, double& out) {
     }
 }
 
+// Exactly `count` whole numbers separated by `separator`, each without sign or spaces.
+bool ParseCounts(const std::string& text, char separator, size_t count, std::vector<int>& out) {
+    out.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        const std::string part = text.substr(start, end - start);
+        long long n;
+        if (part.empty() || part.size() > 6 ||
+            part.find_first_not_of("0123456789") != std::string::npos || !ParseInt(part, n))
+            return false;
+        out.push_back(static_cast<int>(n));
+        if (end == text.size())
+            return out.size() == count;
+        start = end + 1;
+    }
+}
+
+// The safe area must leave at least half of the screen's width and height.
+std::string CheckSafeArea(const CommandLine& cl) {
+    const ScreenInsets& in = cl.safeArea;
+    if (2 * (in.top + in.bottom) > cl.windowHeight || 2 * (in.left + in.right) > cl.windowWidth)
+        return "--safe-area " + std::to_string(in.top) + "," + std::to_string(in.bottom) + "," +
+               std::to_string(in.left) + "," + std::to_string(in.right) +
+               " leaves less than half of the " + std::to_string(cl.windowWidth) + " x " +
+               std::to_string(cl.windowHeight) + " screen";
+    return {};
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
                                               std::string& error) {
     CommandLine cl;
     using Setter = std::function<bool(const std::string&)>;
+    std::string why;  // what a setter found wrong, beyond the bad value itself
     const std::map<std::string, Setter> withValue = {
         {"--levels",
          [&](const std::string& v) {
@@ -109,6 +140,34 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              cl.samples = static_cast<int>(n);
              return true;
          }},
+        {"--window",
+         [&](const std::string& v) {
+             std::vector<int> size;
+             if (!ParseCounts(v, 'x', 2, size)) {
+                 why = "give the width and height in pixels, like 1080x2400";
+                 return false;
+             }
+             for (int side : size) {
+                 if (side < kMinWindowSide || side > kMaxWindowSide) {
+                     why = "each side must be " + std::to_string(kMinWindowSide) + " to " +
+                           std::to_string(kMaxWindowSide) + " pixels";
+                     return false;
+                 }
+             }
+             cl.windowWidth = size[0];
+             cl.windowHeight = size[1];
+             return true;
+         }},
+        {"--safe-area",
+         [&](const std::string& v) {
+             std::vector<int> px;
+             if (!ParseCounts(v, ',', 4, px)) {
+                 why = "give four whole numbers of pixels, TOP,BOTTOM,LEFT,RIGHT, like 96,48,0,0";
+                 return false;
+             }
+             cl.safeArea = {px[0], px[1], px[2], px[3]};
+             return true;
+         }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -130,14 +189,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             const std::string& v = args[++i];
+            why.clear();
             if (!it->second(v)) {
                 error = "bad value for " + a + ": '" + v + "'";
+                if (!why.empty())
+                    error += " (" + why + ")";
                 return std::nullopt;
             }
         } else {
             error = "unknown argument: '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (std::string problem = CheckSafeArea(cl); !problem.empty()) {
+        error = problem;
+        return std::nullopt;
     }
     return cl;
 }
@@ -147,7 +213,8 @@ std::string CommandLine::Usage() {
            "                 [--save PATH] [--scene FILE] [--ads earned|closed|unavailable]\n"
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
            "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
-           "                 [--publisher simulated|jvm] [--trace-startup]\n";
+           "                 [--publisher simulated|jvm] [--window WxH]\n"
+           "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup]\n";
 }
 
 std::string DefaultSavePath() {

@@ -3,15 +3,24 @@
 //   haunthide [--headless] [--bot] [--levels N] [--seconds S] [--seed N] [--save PATH]
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
-//             [--publisher simulated|jvm] [--trace-startup]
+//             [--publisher simulated|jvm] [--window WxH] [--safe-area T,B,L,R]
+//             [--trace-startup]
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/screen/Screen.h"
+
 namespace hh {
 
 struct CommandLine {
+    static constexpr int kDefaultWindowWidth = 540;
+    static constexpr int kDefaultWindowHeight = 960;
+    // Bounds of either side of --window, in pixels.
+    static constexpr int kMinWindowSide = 200;
+    static constexpr int kMaxWindowSide = 4096;
+
     bool headless = false;
     bool bot = false;
     std::optional<int> levels;
@@ -31,6 +40,12 @@ struct CommandLine {
     bool gles = false;
     std::optional<float> renderScale;
     std::optional<int> samples;
+    // The screen in pixels: the window's drawable size, the screenshot's size, and what a
+    // headless run lays its UI out for and aims through (so its times match a picture's).
+    int windowWidth = kDefaultWindowWidth;
+    int windowHeight = kDefaultWindowHeight;
+    // Pixels at the screen's edges that a phone would cover (status bar, cutout, gesture bar).
+    ScreenInsets safeArea;
     bool freeCamera = false;    // mouse-look and WASD camera instead of the game's cameras
     bool traceStartup = false;  // a timed line on standard error at each step of the start
     bool help = false;

@@ -19,6 +19,7 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
 #include "platform/time/MainLoop.h"
 #include "scenery/RotateMoveCamera.h"
 #include "sdk/desktop/SimulatedToastPanel.h"
@@ -65,6 +66,9 @@ void GameApp::OpenAudio() {
 }
 
 void GameApp::SetUpServices() {
+    // Headless runs lay out and aim for the screen a window or picture of the same flags has.
+    Screen::SetSize(options_.windowWidth, options_.windowHeight);
+    Screen::SetSafeInsets(options_.safeArea);
     Random::InitState(ChooseSeed(options_));
     std::string save = options_.savePath.empty() ? DefaultSavePath() : options_.savePath;
     PlayerPrefs::SetStore(std::make_unique<SqliteKeyValueStore>(save));

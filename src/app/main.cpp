@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     const bool window = options->screenshotPath.empty() && !options->headless;
     const bool draws = window || !options->screenshotPath.empty();
     hh::DesktopRunner::Options desktop;
+    desktop.width = options->windowWidth;
+    desktop.height = options->windowHeight;
     desktop.seconds = options->seconds;
     desktop.gles = options->gles;
     desktop.renderScale = options->renderScale;

@@ -33,6 +33,10 @@ TEST(CommandLine, ParsesEveryFlag) {
                                   "--msaa",
                                   "2",
                                   "--free-camera",
+                                  "--window",
+                                  "1080x2400",
+                                  "--safe-area",
+                                  "144,72,0,30",
                                   "--trace-startup"},
                                  error);
     ASSERT_TRUE(cl) << error;
@@ -51,7 +55,19 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_EQ(cl->renderScale, 0.5f);
     EXPECT_EQ(cl->samples, 2);
     EXPECT_TRUE(cl->freeCamera);
+    EXPECT_EQ(cl->windowWidth, 1080);
+    EXPECT_EQ(cl->windowHeight, 2400);
+    EXPECT_EQ(cl->safeArea, (ScreenInsets{144, 72, 0, 30}));
     EXPECT_TRUE(cl->traceStartup);
+}
+
+TEST(CommandLine, ScreenDefaultsToThePortraitWindowWithNoInsets) {
+    std::string error;
+    auto cl = CommandLine::Parse({}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->windowWidth, 540);
+    EXPECT_EQ(cl->windowHeight, 960);
+    EXPECT_EQ(cl->safeArea, ScreenInsets{});
 }
 
 TEST(CommandLine, RejectsBadInputWithAClearMessage) {
@@ -70,6 +86,38 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--render-scale", "1.5"}, "bad value for --render-scale: '1.5'"},
         {{"--render-scale", "nan"}, "bad value for --render-scale: 'nan'"},
         {{"--msaa", "3"}, "bad value for --msaa: '3'"},
+        {{"--window", "1080"},
+         "bad value for --window: '1080' (give the width and height in pixels, like 1080x2400)"},
+        {{"--window", "1080x2400x3"},
+         "bad value for --window: '1080x2400x3' (give the width and height in pixels, like "
+         "1080x2400)"},
+        {{"--window", "-540x960"},
+         "bad value for --window: '-540x960' (give the width and height in pixels, like "
+         "1080x2400)"},
+        {{"--window", "540 x 960"},
+         "bad value for --window: '540 x 960' (give the width and height in pixels, like "
+         "1080x2400)"},
+        {{"--window", "100x960"},
+         "bad value for --window: '100x960' (each side must be 200 to 4096 pixels)"},
+        {{"--window", "540x5000"},
+         "bad value for --window: '540x5000' (each side must be 200 to 4096 pixels)"},
+        {{"--window", "99999999999x960"},
+         "bad value for --window: '99999999999x960' (give the width and height in pixels, "
+         "like 1080x2400)"},
+        {{"--safe-area", "10,10,10"},
+         "bad value for --safe-area: '10,10,10' (give four whole numbers of pixels, "
+         "TOP,BOTTOM,LEFT,RIGHT, like 96,48,0,0)"},
+        {{"--safe-area", "10,-1,0,0"},
+         "bad value for --safe-area: '10,-1,0,0' (give four whole numbers of pixels, "
+         "TOP,BOTTOM,LEFT,RIGHT, like 96,48,0,0)"},
+        {{"--safe-area", "10,,0,0"},
+         "bad value for --safe-area: '10,,0,0' (give four whole numbers of pixels, "
+         "TOP,BOTTOM,LEFT,RIGHT, like 96,48,0,0)"},
+        // The insets must leave at least half of the screen each way, whichever flag is first.
+        {{"--safe-area", "300,200,0,0"},
+         "--safe-area 300,200,0,0 leaves less than half of the 540 x 960 screen"},
+        {{"--safe-area", "0,0,200,100", "--window", "540x960"},
+         "--safe-area 0,0,200,100 leaves less than half of the 540 x 960 screen"},
     };
     for (const auto& c : cases) {
         std::string error;
