@@ -17,7 +17,7 @@ host_packages=(crossbuild-essential-arm64 qemu-user pkgconf)
 # libjack-dev (JACK 1) matches the host's choice of JACK for SDL_mixer's fluidsynth; without it apt
 # would swap the host to JACK 2.
 arm64_packages=(libjack-dev libbullet-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libstb-dev
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 libegl1)
+  libsqlite3-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libgl1-mesa-dri libegl-mesa0 libegl1)
 
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"

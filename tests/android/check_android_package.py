@@ -54,18 +54,6 @@ def merged_manifest(app, work):
     return path, values
 
 
-def add_assets(assets, apk):
-    """Adds the assets folder as Gradle's packager does (aapt itself refuses names that are not
-    ASCII, such as the trampoline sound's): media stored, everything else deflated."""
-    with zipfile.ZipFile(apk, "a") as z:
-        for folder, _, files in sorted(os.walk(assets)):
-            for name in sorted(files):
-                path = os.path.join(folder, name)
-                arc = "assets/" + os.path.relpath(path, assets).replace(os.sep, "/")
-                kind = zipfile.ZIP_STORED if name.endswith(MEDIA) else zipfile.ZIP_DEFLATED
-                z.write(path, arc, compress_type=kind)
-
-
 def check_badging(apk, values):
     badging = run("aapt", "dump", "badging", apk)
     expect = ["package: name='%s'" % values["applicationId"],
@@ -150,7 +138,10 @@ def main():
     run("aapt", "package", "-f", "-M", manifest, "-S", res, "-I", FRAMEWORK,
         "--min-sdk-version", values["minSdk"], "--target-sdk-version", values["targetSdk"],
         "-F", unsigned)
-    add_assets(os.path.join(root, "assets"), unsigned)
+    # Gradle's packager adds the assets itself (aapt refuses names that are not ASCII, such
+    # as the trampoline sound's); tools/package_assets.sh packs them the same way.
+    run(os.path.join(root, "tools", "package_assets.sh"), "--append", unsigned,
+        os.path.join(root, "assets"))
     check_badging(unsigned, values)
     check_contents(unsigned)
     check_icons(root, res, work)
