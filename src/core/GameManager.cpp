@@ -105,6 +105,15 @@ void GameManager::ChangeScene(int index) {
     DoorMan->transform().SetPositionAndRotation(pose.position(), pose.rotation());
 }
 
+void GameManager::ChooseMap(int index) {
+    if (innerType_ != GameMode::Race) {
+        ChangeScene(index);
+        return;
+    }
+    SceneSetting = SceneManager::Instance().Setting(index);
+    mapIndex_ = index;
+}
+
 void GameManager::InnerGameStartTranstion() {
     if (innerType_ == GameMode::Race) {
         InnerGameStart();

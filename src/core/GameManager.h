@@ -56,8 +56,8 @@ public:
     void SetRaceStage(hh::RaceStage stage);
     bool IsWin() const { return isWin_; }
     void SetIsWin(bool win) { isWin_ = win; }
-    // The map GameEnter prepared: the stored index, or 0 when the game has no such map.
-    // Everything that reports or counts the level's map reads this one.
+    // The level's map: the stored index GameEnter prepared (0 when the game has no such map),
+    // or the one chosen in the shop since. Everything that reports or counts it reads this.
     int MapIndex() const { return mapIndex_; }
 
     // Flow.
@@ -65,6 +65,10 @@ public:
     void InnerGameStartTranstion();
     void InnerGameStart();
     void ChangeScene(int index);
+    // The player chose this map in the shop (the index is already stored): a hide-and-seek
+    // level shows it at once; a race level keeps its course on screen but starts, and
+    // reports, as played in the chosen map.
+    void ChooseMap(int index);
     void ShowTransition(float seconds, std::function<void()> covered);
     void UpdateGold();
     void UpdateHideTime(int seconds);
@@ -115,7 +119,7 @@ private:
     hh::RaceStage raceStage_ = hh::RaceStage::Prepare;
     bool isWin_ = false;
     int hideObjectLayer_ = -1;  // the props' layer, looked up once at Awake
-    int mapIndex_ = 0;          // the map on screen (GameEnter or the map shop chose it)
+    int mapIndex_ = 0;          // the level's map (GameEnter or the map shop chose it)
 };
 
 }  // namespace hh

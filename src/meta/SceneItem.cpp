@@ -51,10 +51,7 @@ void SceneItem::OnChoose(bool chosen) {
         return;
     GameSave::SetSceneIndex(index);
     EventLog::Write("map " + std::to_string(index));
-    GameManager& gm = GameManager::Instance();
-    // The race course stays on the home screen of a race level; GameEnter shows the room.
-    if (gm.InnerType() != GameMode::Race)
-        gm.ChangeScene(index);
+    GameManager::Instance().ChooseMap(index);
 }
 
 int SceneItem::RowCount() const {

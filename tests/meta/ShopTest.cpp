@@ -293,6 +293,24 @@ TEST_F(ShopTest, ChoosingAMapOnTheRaceHomeScreenKeepsTheCourse) {
     EXPECT_FALSE(Shown("RaceCourse"));
 }
 
+TEST_F(ShopTest, ARaceStartedAfterChoosingAMapOnItsHomeScreenReportsThatMap) {
+    PlayerPrefs::SetInt("LevelId", 3);
+    PlayerPrefs::SetInt("SceneShopItem1", 1);
+    PlayerPrefs::SetInt("Gold", 1000);
+    BuildShops();
+    ASSERT_EQ(gm->InnerType(), GameMode::Race);
+    Open();
+    TapRow(Shop::Map, 1);  // School, already unlocked
+    TapRow(Shop::Map, 3);  // Stage, bought now
+    Close();
+    gm->InnerGameStartTranstion();
+    Lines reported;
+    for (const std::string& line : Events())
+        if (line.find("Scene_Playtime") != std::string::npos)
+            reported.push_back(line.substr(line.find("Type=")));
+    EXPECT_EQ(reported, Lines{"Type=Stage"});
+}
+
 TEST_F(ShopTest, ChosenMapIsWhereTheNextLevelIsCounted) {
     PlayerPrefs::SetInt("SceneShopItem2", 3);
     BuildShops();
