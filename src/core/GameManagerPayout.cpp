@@ -129,9 +129,10 @@ void GameManager::RaceGameAdSettlementFinish() {
     sdk.OnShowFailHunterRVAd(EarnedOr(
                                  [this] {
                                      // The order matters: refresh the display, hide the revive
-                                     // offer, then restart the race.
+                                     // offer, then restart the race. The revive advertisement
+                                     // is not asked for: this one was the player's only.
                                      GameSave::AddGold(0);
-                                     RaceGame->RaceGameHide();
+                                     RaceGame->CloseReviveOffer();
                                      GameEnter();
                                      InnerGameStart();
                                      SkipFailInterstitial = true;

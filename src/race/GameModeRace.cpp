@@ -261,8 +261,12 @@ void GameModeRace::OnGuideTipClosed() {
     m_LookTimer = m_LookInterval - kWarningLead;  // the warning starts on the next frame
 }
 
-void GameModeRace::RaceGameHide() {
+void GameModeRace::CloseReviveOffer() {
     RaceGameUI->HideWaitReplayPanel();
+}
+
+void GameModeRace::RaceGameHide() {
+    CloseReviveOffer();
     // Asked after the race ended (the lost race's retry), the answer belongs to no race.
     const int race = CurrentStage() == RaceStage::Settlement ? -1 : m_RaceNumber;
     VarnoSDKManager::Instance().OnShowRaceReviveRVAd(

@@ -68,6 +68,9 @@ public:
     void OnEnterGuideTrigger(GameObject& other);
     // Closes the revive offer and requests the revive advertisement.
     virtual void RaceGameHide();
+    // Closes the revive offer and asks for nothing: "Race again" after a lost race has had
+    // its advertisement already.
+    virtual void CloseReviveOffer();
 
     // The player's share of the course, unclamped; reaching 1 wins the race at once.
     float GetProgress();

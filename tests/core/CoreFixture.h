@@ -70,6 +70,7 @@ public:
     void OnWaitReplay() override { calls->push_back("OnWaitReplay"); }
     void OnSettlementStage() override { calls->push_back("OnSettlementStage"); }
     void RaceGameHide() override { calls->push_back("RaceGameHide"); }
+    void CloseReviveOffer() override { calls->push_back("CloseReviveOffer"); }
 
 protected:
     // A stand-in: none of the race itself runs.

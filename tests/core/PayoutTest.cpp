@@ -60,10 +60,12 @@ TEST_P(PayoutTest, PaysAndReturns) {
         EXPECT_FALSE(gm->MainUI->activeSelf());
         EXPECT_TRUE(gm->SkipFailInterstitial);
         EXPECT_TRUE(Called(calls, race ? "OnPrepareStage" : "round starts"));
-        if (race)
-            EXPECT_TRUE(Called(calls, "RaceGameHide"));
-        else
+        if (race) {
+            EXPECT_TRUE(Called(calls, "CloseReviveOffer"));
+            EXPECT_FALSE(Called(calls, "RaceGameHide")) << "a second advertisement";
+        } else {
             EXPECT_TRUE(Called(calls, "OnHunterAdCallback true"));
+        }
     }
 }
 

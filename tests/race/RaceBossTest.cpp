@@ -191,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveRefused,
                          ::testing::Values(Varno::SimulatedAdOutcome::Closed,
                                            Varno::SimulatedAdOutcome::Unavailable));
 
-// "Race again" after a lost race asks for the revive advertisement once more (its earned
-// reward closes the offer that way) and restarts at once: the answer comes during the new
-// race's Prepare and belongs to the race that ended. It changes nothing.
+// A revive advertisement asked for after its race ended (the revive button's request racing
+// the end of the offer) is answered during the next race's Prepare: the answer belongs to the
+// race that ended and changes nothing.
 using ReviveAfterTheRace = ReviveOffer;
 
 TEST_P(ReviveAfterTheRace, AnAnswerForAnEndedRaceDoesNothing) {
@@ -203,8 +203,7 @@ TEST_P(ReviveAfterTheRace, AnAnswerForAnEndedRaceDoesNothing) {
     ASSERT_EQ(settlement->shown, std::vector<std::string>{"lose 0"});
 
     SetAds(GetParam());
-    // The retry's order: the offer closed and the ad asked for, the level entered again and
-    // started at once.
+    // The ad asked for after the race, the level entered again and started at once.
     race->RaceGameHide();
     gm->SetIsWin(true);
     SetStage(RaceStage::Prepare);
