@@ -1,9 +1,13 @@
-// Drawn frames at the window size (540 x 960) on this machine's OpenGL.
+// Drawn frames on this machine's OpenGL.
 // DrawGameScreen: the real game scene as a player sees it (0 the home screen, 1 the hide
-// phase with the player on the move, 2 a race under way), collected and drawn and shown in
-// the window with the GPU work finished; the game is stepped there without drawing first,
-// then held still. Real time and the whole process's CPU time (the software rasteriser's
-// threads included): run once as is and once with LP_NUM_THREADS=1.
+// phase with the player on the move, 2 a race under way) at a phone's size (0: 540 x 960,
+// 1: 1080 x 2340), collected, drawn into the window as the window run draws it and shown, with
+// the GPU work finished; the game is stepped there without drawing first, then held still.
+// Real time and the whole process's CPU time (the software rasteriser's threads included):
+// run once as is and once with LP_NUM_THREADS=1. Its counters are the last frame's
+// RenderStats: draw calls (all and the scene's), triangles, bytes of buffers uploaded,
+// programs and textures bound, and fragments per screen pixel (whole frame) and per scene
+// pixel (the scene's overdraw) as the driver counts them.
 // DrawRoomFrame: a furnished test room, 60 lit props from the built-in meshes, four of them
 // outlined, a fan mesh rebuilt every frame, and a head bar with text and a radial fill
 // (multisampling 4, 2 and 0); Collect: gathering that frame without drawing.
@@ -30,6 +34,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
@@ -113,10 +118,18 @@ void RebuildFan(float phase) {
     g_fan->SetTriangles(t);
 }
 
+// The largest frame's size: one window per process, and smaller frames draw into its corner.
+constexpr int kSizes[][2] = {{540, 960}, {1080, 2340}};
+
 Window* SharedWindow() {
     static std::unique_ptr<Window> window = [] {
         std::string error;
-        auto w = Window::Create({.visible = false, .videoDriver = "offscreen"}, error);
+        auto w = Window::Create({.width = kSizes[1][0],
+                                 .height = kSizes[1][1],
+                                 .visible = false,
+                                 .vsync = false,
+                                 .videoDriver = "offscreen"},
+                                error);
         if (!w)
             Debug::LogError(error);
         return w;
@@ -135,7 +148,7 @@ void BM_DrawRoomFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Screen::SetSize(540, 960);
+    Screen::SetSize(kSizes[0][0], kSizes[0][1]);
     Scene scene;
     BuildRoom(scene);
     scene.System<RenderSystem>().SetBackend(renderer.get());
@@ -179,6 +192,19 @@ bench::GameRun ReachScreen(int which) {
     return run;
 }
 
+void ReportStats(benchmark::State& state, const RenderStats& stats) {
+    state.counters["draws"] = stats.draws;
+    state.counters["scene_draws"] = stats.sceneDraws;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["upload_bytes"] = static_cast<double>(stats.bufferBytes);
+    state.counters["programs"] = stats.programsBound;
+    state.counters["textures"] = stats.texturesBound;
+    if (stats.fragments >= 0) {
+        state.counters["fragments_per_px"] = stats.FragmentsPerPixel();
+        state.counters["scene_overdraw"] = stats.SceneOverdraw();
+    }
+}
+
 void BM_DrawGameScreen(benchmark::State& state) {
     static const char* const kNames[] = {"home screen", "hide phase", "race"};
     Window* window = SharedWindow();
@@ -186,8 +212,11 @@ void BM_DrawGameScreen(benchmark::State& state) {
         state.SkipWithError("no OpenGL context");
         return;
     }
+    const int* size = kSizes[state.range(1)];
+    Screen::SetSize(size[0], size[1]);
     std::string error;
-    auto renderer = GlRenderer::Create(error);
+    // As the window run draws: composed straight into the window's framebuffer.
+    auto renderer = GlRenderer::Create(error, {.drawIntoWindow = true, .countFragments = true});
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
@@ -199,7 +228,6 @@ void BM_DrawGameScreen(benchmark::State& state) {
     auto draw = [&] {
         render.Collect(*run.scene, frame);
         renderer->Render(frame);
-        renderer->Present(window->drawableWidth(), window->drawableHeight());
         window->SwapBuffers();
         glFinish();
     };
@@ -207,13 +235,12 @@ void BM_DrawGameScreen(benchmark::State& state) {
         draw();
     for (auto _ : state)
         draw();
+    ReportStats(state, renderer->stats());
     state.SetLabel(std::string(kNames[state.range(0)]) + ", " + std::to_string(frame.width) +
                    " x " + std::to_string(frame.height) + Threads());
 }
 BENCHMARK(BM_DrawGameScreen)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -181,6 +181,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.freeCamera = true;
         } else if (a == "--trace-startup") {
             cl.traceStartup = true;
+        } else if (a == "--stats") {
+            cl.stats = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(a); it != withValue.end()) {
@@ -214,7 +216,7 @@ std::string CommandLine::Usage() {
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
            "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
            "                 [--publisher simulated|jvm] [--window WxH]\n"
-           "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup]\n";
+           "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup] [--stats]\n";
 }
 
 std::string DefaultSavePath() {

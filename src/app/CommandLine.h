@@ -4,7 +4,7 @@
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
 //             [--publisher simulated|jvm] [--window WxH] [--safe-area T,B,L,R]
-//             [--trace-startup]
+//             [--trace-startup] [--stats]
 
 #include <optional>
 #include <string>
@@ -48,6 +48,7 @@ struct CommandLine {
     ScreenInsets safeArea;
     bool freeCamera = false;    // mouse-look and WASD camera instead of the game's cameras
     bool traceStartup = false;  // a timed line on standard error at each step of the start
+    bool stats = false;  // what each drawn frame cost the GPU, on screen (a screenshot prints it)
     bool help = false;
 
     // Parses argv; on a bad argument returns nullopt and sets error.

@@ -3,6 +3,7 @@
 // Screenshot runs step the game without drawing until the last frame, which is the one whose
 // game time is the last not past the requested time; only that frame is drawn and saved.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -55,6 +56,23 @@ void Forward(const WindowEvent& e, bool& quit) {
     }
 }
 
+// Small, at the bottom, over everything; it costs two draws of its own.
+void AddStats(const RenderStats& stats, UiDrawList& ui) {
+    const float w = static_cast<float>(ui.screenWidth);
+    const float size = std::max(12.f, w / 40.f);
+    UiQuad back;
+    back.rect = {0.f, 0.f, w, size * 2.6f};
+    back.color = {0.f, 0.f, 0.f, 0.6f};
+    ui.items.push_back(back);
+    UiText text;
+    text.rect = {size * 0.4f, 0.f, w - size * 0.8f, size * 2.6f};
+    text.text = stats.Summary();
+    text.fontSize = size;
+    text.align = UiTextAlign::MiddleLeft;
+    text.color = Color::White();
+    ui.items.push_back(text);
+}
+
 }  // namespace
 
 DesktopRunner::DesktopRunner(Options options) : options_(std::move(options)) {}
@@ -76,6 +94,7 @@ bool DesktopRunner::OpenWindow(std::string& error) {
     rs.renderScale = options_.renderScale.value_or(rs.renderScale);
     rs.samples = options_.samples.value_or(rs.samples);
     rs.drawIntoWindow = true;  // the frame is composed where it is shown
+    rs.countFragments = options_.showStats;
     renderer_ = GlRenderer::Create(error, rs);
     if (!renderer_)
         return false;
@@ -93,7 +112,7 @@ int DesktopRunner::RunWindow(Scene& scene) {
                      options_.seconds ? "" : " (close with Ctrl+C, or give --seconds)");
     RenderSystem& render = scene.System<RenderSystem>();
     render.SetBackend(renderer_.get());
-    render.SetUiBuilder(&UiDrawListBuilder::Build);
+    render.SetUiBuilder(UiBuilder());
 
     MainLoop loop(scene, MainLoop::Settings{.fixedDelta = false});
     std::vector<WindowEvent> events;
@@ -150,6 +169,7 @@ int DesktopRunner::RunScreenshot(Scene& scene, const std::string& file, double a
     GlRenderer::Settings rs;
     rs.renderScale = options_.renderScale.value_or(1.f);
     rs.samples = options_.samples.value_or(4);
+    rs.countFragments = options_.showStats;
     std::unique_ptr<GlRenderer> renderer = GlRenderer::Create(error, rs);
     if (!renderer)
         return Fail(error);
@@ -167,6 +187,18 @@ int DesktopRunner::RunScreenshot(Scene& scene, const std::string& file, double a
             render.SetBackend(renderer.get());
         loop.RunFrames(1);
     }
+    if (options_.showStats) {
+        // The frame once more, as it was, with its own figures shown over it.
+        const RenderStats stats = renderer->stats();
+        std::printf("haunthide: %s\n", stats.Summary().c_str());
+        render.SetUiBuilder([&stats](Scene& s, UiDrawList& ui) {
+            UiDrawListBuilder::Build(s, ui);
+            AddStats(stats, ui);
+        });
+        RenderFrame again;
+        render.Collect(scene, again);
+        renderer->Render(again);
+    }
     render.SetBackend(nullptr);
 
     std::shared_ptr<Texture> picture = renderer->ReadPixels();
@@ -178,6 +210,16 @@ int DesktopRunner::RunScreenshot(Scene& scene, const std::string& file, double a
                 picture->width(), picture->height(), scene.clock().time,
                 window->videoDriver().c_str(), renderer->description().c_str());
     return 0;
+}
+
+RenderSystem::UiBuilder DesktopRunner::UiBuilder() {
+    if (!options_.showStats)
+        return &UiDrawListBuilder::Build;
+    return [this](Scene& scene, UiDrawList& ui) {
+        UiDrawListBuilder::Build(scene, ui);
+        if (renderer_->framesRendered() > 0)
+            AddStats(renderer_->stats(), ui);
+    };
 }
 
 }  // namespace hh

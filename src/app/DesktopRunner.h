@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/RenderSystem.h"
+
 namespace hh {
 
 class GlRenderer;
@@ -39,6 +41,9 @@ public:
         bool gles = false;
         std::optional<float> renderScale;
         std::optional<int> samples;
+        // Development: the renderer's figures of the last frame (RenderStats) over the UI in a
+        // window; a screenshot prints those of its frame.
+        bool showStats = false;
     };
 
     explicit DesktopRunner(Options options);
@@ -50,6 +55,9 @@ public:
     int RunScreenshot(Scene& scene, const std::string& file, double atSeconds);
 
 private:
+    // The UI's draw list, with the last frame's figures on top when they are shown.
+    RenderSystem::UiBuilder UiBuilder();
+
     Options options_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     desktop.gles = options->gles;
     desktop.renderScale = options->renderScale;
     desktop.samples = options->samples;
+    desktop.showStats = options->stats;
     // A picture at a game time repeats only when the publisher has answered each frame.
     if (!options->screenshotPath.empty())
         desktop.beforeFrame = [&app] { app.SettlePublisher(); };

@@ -37,7 +37,8 @@ TEST(CommandLine, ParsesEveryFlag) {
                                   "1080x2400",
                                   "--safe-area",
                                   "144,72,0,30",
-                                  "--trace-startup"},
+                                  "--trace-startup",
+                                  "--stats"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -59,6 +60,7 @@ TEST(CommandLine, ParsesEveryFlag) {
     EXPECT_EQ(cl->windowHeight, 2400);
     EXPECT_EQ(cl->safeArea, (ScreenInsets{144, 72, 0, 30}));
     EXPECT_TRUE(cl->traceStartup);
+    EXPECT_TRUE(cl->stats);
 }
 
 TEST(CommandLine, ScreenDefaultsToThePortraitWindowWithNoInsets) {

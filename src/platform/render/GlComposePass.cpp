@@ -22,7 +22,7 @@ void GlComposePass::Draw(GLuint sceneTexture, int width, int height, float vigne
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    program_.Use();
+    program_.Use(stats_);
     program_.Set("uScene", 0);
     program_.Set("uStrength", std::max(vignette, 0.f));
     // The darkening is round on the screen whatever its shape.
@@ -32,6 +32,9 @@ void GlComposePass::Draw(GLuint sceneTexture, int width, int height, float vigne
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.draws;
+    ++stats_.texturesBound;
+    ++stats_.triangles;
 }
 
 }  // namespace hh

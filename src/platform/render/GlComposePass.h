@@ -11,12 +11,14 @@ namespace hh {
 
 class GlComposePass {
 public:
+    explicit GlComposePass(RenderStats& stats) : stats_(stats) {}
     ~GlComposePass();
     bool Build(std::string& error);
     // Draws sceneTexture over the whole viewport of width x height pixels.
     void Draw(GLuint sceneTexture, int width, int height, float vignette);
 
 private:
+    RenderStats& stats_;
     GlProgram program_;
     GLuint emptyVao_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <glm/geometric.hpp>
 
+#include "platform/render/GlCalls.h"
 #include "platform/render/Mesh.h"
 
 namespace hh {
@@ -94,11 +95,10 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& e) {
     }
     glBindVertexArray(e.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
-                 scratch_.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(uint32_t)),
-                 indexScratch_.data(), GL_DYNAMIC_DRAW);
+    GlCalls::BufferData(stats_, GL_ARRAY_BUFFER, scratch_.size() * sizeof(float), scratch_.data(),
+                        GL_DYNAMIC_DRAW);
+    GlCalls::BufferData(stats_, GL_ELEMENT_ARRAY_BUFFER, indexScratch_.size() * sizeof(uint32_t),
+                        indexScratch_.data(), GL_DYNAMIC_DRAW);
     e.version = mesh.version();
 }
 

@@ -16,6 +16,7 @@
 namespace hh {
 
 class Mesh;
+struct RenderStats;
 
 class GlMeshCache {
 public:
@@ -26,6 +27,7 @@ public:
         std::vector<std::pair<uint32_t, uint32_t>> ranges;  // per sub-mesh: first index, count
     };
 
+    explicit GlMeshCache(RenderStats& stats) : stats_(stats) {}
     ~GlMeshCache();
 
     // The uploaded mesh, bound-ready (VAO); uploads when needed.
@@ -41,6 +43,7 @@ private:
     // Fills smooth_ for the mesh.
     void SmoothNormals(const Mesh& mesh);
 
+    RenderStats& stats_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::unordered_map<glm::vec3, glm::vec3, PositionHash> sums_;
     std::vector<glm::vec3> smooth_;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/render/RenderStats.h"
+
 namespace hh {
 
 class GlProgram {
@@ -27,7 +29,10 @@ public:
     // GLSL ES 3.00) goes first, then `defines` (lines of "#define NAME 1").
     bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
                std::string& error, std::string_view defines = {});
-    void Use() const { glUseProgram(program_); }
+    void Use(RenderStats& stats) const {
+        glUseProgram(program_);
+        ++stats.programsBound;
+    }
 
     GLint Location(const char* uniform);
     void Set(const char* uniform, int v) { glUniform1i(Location(uniform), v); }

@@ -8,6 +8,7 @@
 #include "platform/log/Debug.h"
 #include "platform/log/StartupTrace.h"
 #include "platform/render/GlComposePass.h"
+#include "platform/render/GlFragmentCounter.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlScenePass.h"
@@ -54,13 +55,15 @@ int ScaledSize(int size, float scale) {
 
 struct GlRenderer::Impl {
     Settings settings;
+    RenderStats stats;  // of the frame being drawn, then of the last one
+    GlFragmentCounter fragments;
     GlFramebuffer scene;   // the 3D picture at the render scale
     GlFramebuffer output;  // the composed picture, unless drawn into the window
-    GlMeshCache meshes;
-    GlTextureCache textures;
-    GlScenePass scenePass;
-    GlComposePass compose;
-    GlUiPass ui;
+    GlMeshCache meshes{stats};
+    GlTextureCache textures{stats};
+    GlScenePass scenePass{stats};
+    GlComposePass compose{stats};
+    GlUiPass ui{stats};
     long long frame = 0;
     int width = 0, height = 0;  // of the last composed picture
     bool failed = false;
@@ -95,6 +98,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Settings sett
     impl->settings.renderScale = std::isfinite(settings.renderScale)
                                      ? std::clamp(settings.renderScale, kMinRenderScale, 1.f)
                                      : 1.f;
+    if (settings.countFragments)
+        impl->fragments.Enable();
     if (!impl->scenePass.Build(error) || !impl->compose.Build(error) || !impl->ui.Build(error))
         return nullptr;
     if (StartupTrace::IsEnabled()) {
@@ -120,6 +125,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     ++s.frame;
     s.width = w;
     s.height = h;
+    s.stats = RenderStats{
+        .width = w, .height = h, .sceneWidth = s.scene.width(), .sceneHeight = s.scene.height()};
 
     s.scene.BindForDrawing();
     const Color bg = frame.view.background;
@@ -129,7 +136,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     MarkFirstFrame(s.frame, "first frame: targets ready");
+    s.fragments.Begin(GlFragmentCounter::kScene);
     s.scenePass.Draw(frame, s.scene.width(), s.scene.height(), s.meshes, s.textures, s.frame);
+    s.fragments.End();
+    s.stats.sceneDraws = s.stats.draws;
     s.scene.Resolve();
     MarkFirstFrame(s.frame, "first frame: 3D scene drawn");
 
@@ -137,9 +147,11 @@ void GlRenderer::Render(const RenderFrame& frame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     else
         s.output.BindForDrawing();
+    s.fragments.Begin(GlFragmentCounter::kRest);
     s.compose.Draw(s.scene.colorTexture(), w, h, frame.environment.vignette);
     MarkFirstFrame(s.frame, "first frame: composed");
     s.ui.Draw(frame, s.textures, s.frame);
+    s.fragments.End();
     MarkFirstFrame(s.frame, "first frame: UI drawn");
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -186,6 +198,11 @@ std::shared_ptr<Texture> GlRenderer::ReadPixels() const {
     for (int y = 0; y < s.height; ++y)
         image->WriteBlock(0, s.height - 1 - y, s.width, 1, rows.data() + y * stride);
     return image;
+}
+
+const RenderStats& GlRenderer::stats() {
+    impl_->fragments.Read(impl_->stats);
+    return impl_->stats;
 }
 
 int GlRenderer::framesRendered() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/RenderStats.h"
 
 namespace hh {
 
@@ -32,6 +33,8 @@ public:
         // be the window's drawable size (Screen keeps it so). ReadPixels reads the window's
         // back buffer, so call it before swapping.
         bool drawIntoWindow = false;
+        // Count each frame's fragments (see stats()) where the driver can; costs a little.
+        bool countFragments = false;
     };
 
     // Null with error set when the context is too old or a shader does not build.
@@ -45,6 +48,9 @@ public:
     // The last frame as RGBA pixels, top row first (null before the first frame).
     std::shared_ptr<Texture> ReadPixels() const;
     int framesRendered() const;
+    // What the last frame cost. With countFragments, reading the fragments waits for the GPU
+    // to finish that frame.
+    const RenderStats& stats();
     // Builds every shader program a frame may come to need (the surface variants are otherwise
     // built when an item first needs one): call it where a pause does not show, e.g. right
     // after the first frame. Returns how many programs it built.

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/log/Debug.h"
+#include "platform/render/GlCalls.h"
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/GlTextureCache.h"
@@ -79,7 +80,7 @@ std::string Defines(int variant) {
 
 }  // namespace
 
-GlScenePass::GlScenePass() = default;
+GlScenePass::GlScenePass(RenderStats& stats) : stats_(stats) {}
 GlScenePass::~GlScenePass() = default;
 
 bool GlScenePass::Build(std::string& error) {
@@ -148,6 +149,7 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     ++frameCount_;
     current_ = -1;
+    textures.ForgetBindings();
 
     // Opaque, then outlines, then everything blended (the list is in that order).
     size_t i = 0;
@@ -190,7 +192,7 @@ void GlScenePass::SetFrameUniforms(GlProgram& p, int variant, const RenderFrame&
         }
     }
     const float fogSpan = std::max(env.fogEnd - env.fogStart, 0.01f);
-    p.Use();
+    p.Use(stats_);
     current_ = variant;
     p.Set("uViewProjection", viewProjection_);
     p.Set("uCamera", frame.view.position);
@@ -235,7 +237,7 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
         return;
     GlProgram& p = *program;
     if (variant != current_) {
-        p.Use();
+        p.Use(stats_);
         current_ = variant;
     }
     p.Set("uModel", item.model);
@@ -268,14 +270,12 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
         textures.Bind(m.GetTexture("_EmissionMap").get(), 1, frameIndex);
 
     glBindVertexArray(gpu.vao);
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(range.second), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(uint32_t)));
+    GlCalls::DrawTriangles(stats_, range.first, range.second);
 }
 
 void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                                long long frameIndex) {
-    outline_.Use();
+    outline_.Use(stats_);
     current_ = -1;
     outline_.Set("uViewProjection", viewProjection_);
     outline_.Set("uViewport", glm::vec2(float(width), float(height)));
@@ -300,9 +300,7 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, 
         outline_.Set("uModel", item.model);
         outline_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         glBindVertexArray(gpu.vao);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(range.second), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<size_t>(range.first) * sizeof(uint32_t)));
+        GlCalls::DrawTriangles(stats_, range.first, range.second);
     }
     glDisable(GL_BLEND);
 }

@@ -18,7 +18,7 @@ struct RenderItem;
 
 class GlScenePass {
 public:
-    GlScenePass();
+    explicit GlScenePass(RenderStats& stats);
     ~GlScenePass();
     // Builds the programs every frame needs; the other surface variants are built when an
     // item first needs one.
@@ -48,6 +48,7 @@ private:
                       long long frameIndex);
     static void SetBlend(const Material& material);
 
+    RenderStats& stats_;
     std::array<std::unique_ptr<GlProgram>, kVariants> surface_;
     std::array<long long, kVariants> uniformsFrame_{};  // the frame each variant was set up for
     std::array<bool, kVariants> failed_{};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 
 namespace hh {
@@ -69,11 +70,18 @@ void GlTextureCache::Bind(const Texture* texture, int unit, long long frame) {
     Entry& e = entries_[texture->id()];
     if (e.name == 0)
         glGenTextures(1, &e.name);
+    e.lastUsed = frame;
+    const auto at = static_cast<size_t>(unit);
+    const bool known = at < bound_.size();
+    if (known && bound_[at] == e.name && e.version == texture->version())
+        return;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, e.name);
+    ++stats_.texturesBound;
+    if (known)
+        bound_[at] = e.name;
     if (e.version != texture->version())
         Upload(*texture, e);
-    e.lastUsed = frame;
 }
 
 void GlTextureCache::Upload(const Texture& t, Entry& e) {
@@ -97,6 +105,7 @@ void GlTextureCache::Upload(const Texture& t, Entry& e) {
 }
 
 void GlTextureCache::Evict(long long frame, long long frames) {
+    ForgetBindings();
     std::erase_if(entries_, [&](const auto& item) {
         if (frame - item.second.lastUsed <= frames)
             return false;

@@ -4,19 +4,25 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
 namespace hh {
 
 class Texture;
+struct RenderStats;
 
 class GlTextureCache {
 public:
+    explicit GlTextureCache(RenderStats& stats) : stats_(stats) {}
     ~GlTextureCache();
 
-    // Binds the texture (the white texture when null) to the texture unit.
+    // Binds the texture (the white texture when null) to the texture unit, unless it is bound
+    // there already.
     void Bind(const Texture* texture, int unit, long long frame);
+    // Call when a texture was bound behind the cache's back (or at the start of a frame).
+    void ForgetBindings() { bound_.fill(0); }
     void Evict(long long frame, long long frames);
 
 private:
@@ -27,7 +33,9 @@ private:
     };
     void Upload(const Texture& texture, Entry& e);
 
+    RenderStats& stats_;
     std::unordered_map<uint64_t, Entry> entries_;
+    std::array<GLuint, 2> bound_{};  // per texture unit the cache uses, 0 when unknown
 };
 
 }  // namespace hh

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/render/GlCalls.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/GlTextureCache.h"
 #include "platform/render/RenderFrame.h"
@@ -66,25 +67,26 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (GlProgram& p : programs_) {
-        p.Use();
+        p.Use(stats_);
         p.Set("uScreen", glm::vec2(listW, listH));
         p.Set("uTexture", 0);
     }
+    textures.ForgetBindings();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(geometry_.vertices().size() * sizeof(UiGeometry::Vertex)),
-                 geometry_.vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(geometry_.indices().size() * sizeof(uint32_t)),
-                 geometry_.indices().data(), GL_STREAM_DRAW);
+    GlCalls::BufferData(stats_, GL_ARRAY_BUFFER,
+                        geometry_.vertices().size() * sizeof(UiGeometry::Vertex),
+                        geometry_.vertices().data(), GL_STREAM_DRAW);
+    GlCalls::BufferData(stats_, GL_ELEMENT_ARRAY_BUFFER,
+                        geometry_.indices().size() * sizeof(uint32_t), geometry_.indices().data(),
+                        GL_STREAM_DRAW);
 
     const float sx = float(frame.width) / listW, sy = float(frame.height) / listH;
     int current = kKinds - 1;  // the last one set up above
     for (const UiGeometry::Batch& b : geometry_.batches()) {
         const Kind kind = KindOf(b);
         if (kind != current) {
-            programs_[static_cast<size_t>(kind)].Use();
+            programs_[static_cast<size_t>(kind)].Use(stats_);
             current = kind;
         }
         if (b.clip >= 0 && static_cast<size_t>(b.clip) < frame.ui.clipRects.size()) {
@@ -99,9 +101,7 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
         }
         if (kind != kPlain)
             textures.Bind(b.texture, 0, frameIndex);
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
+        GlCalls::DrawTriangles(stats_, b.firstIndex, b.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -16,6 +16,7 @@ struct RenderFrame;
 
 class GlUiPass {
 public:
+    explicit GlUiPass(RenderStats& stats) : stats_(stats) {}
     ~GlUiPass();
     bool Build(std::string& error);
     void Draw(const RenderFrame& frame, GlTextureCache& textures, long long frameIndex);
@@ -27,6 +28,7 @@ private:
 
     Kind KindOf(const UiGeometry::Batch& batch) const;
 
+    RenderStats& stats_;
     std::array<GlProgram, kKinds> programs_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     UiGeometry geometry_;

@@ -405,5 +405,36 @@ TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
     EXPECT_GT(centre().g, one + 0.03f);
 }
 
+TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
+    BuildRoom();  // five items, one outlined; no UI
+    std::string error;
+    auto counting = GlRenderer::Create(error, {.samples = 0, .countFragments = true});
+    ASSERT_TRUE(counting) << error;
+    scene_.System<RenderSystem>().SetBackend(counting.get());
+    long long triangles = 0;
+    for (PrimitiveType t : {PrimitiveType::Plane, PrimitiveType::Sphere, PrimitiveType::Cylinder,
+                            PrimitiveType::Capsule, PrimitiveType::Cube, PrimitiveType::Cube})
+        triangles += PrimitiveMesh::Create(t)->triangleCount();  // the box twice: its outline
+    scene_.Frame(1.0 / 60.0);
+    const RenderStats first = counting->stats();
+    scene_.Frame(1.0 / 60.0);
+    const RenderStats second = counting->stats();
+    scene_.System<RenderSystem>().SetBackend(renderer_);
+
+    EXPECT_GT(first.bufferBytes, 0) << "the meshes go up on the first frame";
+    EXPECT_EQ(second.bufferBytes, 0) << "nothing changed, nothing is sent again";
+    // Five items, the outlined one once more for its outline, and the compose pass.
+    EXPECT_EQ(second.sceneDraws, 6);
+    EXPECT_EQ(second.draws, 7);
+    EXPECT_EQ(second.triangles, triangles + 1);  // and the compose pass's one
+    EXPECT_EQ(second.sceneWidth, counting->settings().renderScale == 1.f ? 540 : 405);
+    if (second.fragments >= 0) {  // where the driver counts them
+        EXPECT_GT(second.sceneFragments, 0);
+        EXPECT_GT(second.fragments, second.sceneFragments);
+        EXPECT_GT(second.SceneOverdraw(), 0.2);
+        EXPECT_LT(second.FragmentsPerPixel(), 4.0);
+    }
+}
+
 }  // namespace
 }  // namespace hh

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/render/RenderStats.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 
@@ -58,7 +59,8 @@ TEST_F(GlTextureCacheTest, MipmapsAreTheOnesTheDriverMakes) {
                                        static_cast<float>(std::rand() % 256) / 255.f,
                                        (x + y) % 2 ? 1.f : 0.25f));
         }
-        GlTextureCache cache;
+        RenderStats stats;
+        GlTextureCache cache(stats);
         cache.Bind(&texture, 0, 1);
         const auto ours = Levels(size.width, size.height);
 

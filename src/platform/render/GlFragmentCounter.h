@@ -1,0 +1,38 @@
+#pragma once
+// Internal to the render module (includes GL): counts the fragment shader runs of the 3D
+// scene and of the rest of the frame with pipeline-statistics queries, where the driver has
+// them (desktop OpenGL 4.6 or ARB_pipeline_statistics_query; OpenGL ES has none). The counts
+// are read when asked for, which waits for the GPU to finish the frame.
+
+#include <epoxy/gl.h>
+
+#include <array>
+
+namespace hh {
+
+struct RenderStats;
+
+class GlFragmentCounter {
+public:
+    enum Part { kScene, kRest, kParts };
+
+    GlFragmentCounter() = default;
+    ~GlFragmentCounter();
+    GlFragmentCounter(const GlFragmentCounter&) = delete;
+    GlFragmentCounter& operator=(const GlFragmentCounter&) = delete;
+
+    // Turns counting on where the driver can; false where it cannot.
+    bool Enable();
+    bool enabled() const { return queries_[0] != 0; }
+    void Begin(Part part);
+    void End();
+    // Writes the last counted frame's fragments into stats (nothing when not enabled).
+    void Read(RenderStats& stats);
+
+private:
+    std::array<GLuint, kParts> queries_{};
+    bool counted_ = false;  // both queries have run since the last Read
+    bool running_ = false;
+};
+
+}  // namespace hh
