@@ -6,6 +6,7 @@
 #include "meta/RaceSettlementPanel.h"
 #include "meta/SeekSettlementPanel.h"
 #include "platform/data/Reflect.h"
+#include "platform/prefs/PrefsTransaction.h"
 #include "platform/scene/OwnerCallback.h"
 #include "sdk/VarnoSDKManager.h"
 
@@ -98,18 +99,24 @@ int SettlementPanel::ShownMap() {
                                       : GameSave::GetSceneIndex();
 }
 
-void SettlementPanel::CountWin(const char* buttonShown) {
+void SettlementPanel::CountWin(const char* buttonShown, bool mapWin) {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageSucc);
-    GameSave::AddLevelId(1);
+    {
+        // One change: a win on the map's row without the next level would be counted again
+        // when the level is replayed.
+        PrefsTransaction win;
+        if (mapWin)
+            GameSave::AddSceneWinTime(ShownMap());
+        GameSave::AddLevelId(1);
+    }
     sdk.OnButtonShowLogEvent(buttonShown);
     SoundManager::Instance().PlayAudioByName("胜利");
 }
 
 void SettlementPanel::OnHideSettlement(bool isWin) {
     if (isWin) {
-        GameSave::AddSceneWinTime(ShownMap());
-        CountWin("RV_SuccessMore");
+        CountWin("RV_SuccessMore", true);
         return;
     }
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
@@ -120,8 +127,7 @@ void SettlementPanel::OnHideSettlement(bool isWin) {
 
 void SettlementPanel::OnSeekSettlement(bool isWin) {
     if (isWin) {
-        GameSave::AddSceneWinTime(ShownMap());
-        CountWin("RV_SuccessStar");
+        CountWin("RV_SuccessStar", true);
         return;
     }
     SoundManager::Instance().PlayAudioByName("失败");  // a lost hunter level reports nothing
@@ -131,7 +137,7 @@ void SettlementPanel::OnRaceSettlement(bool isWin, int caughtCount) {
     if (isWin) {
         m_RaceWinPanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(
             caughtCount, true);
-        CountWin("RV_SuccessMore");
+        CountWin("RV_SuccessMore", false);
         return;
     }
     m_RaceLosePanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(caughtCount,

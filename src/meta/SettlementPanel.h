@@ -38,7 +38,7 @@ private:
     enum class Shown { HideWin, HideLose, SeekWin, SeekLose, RaceWin, RaceLose };
     void ShowOnly(Shown which);
     void CountAfterInterstitial(std::function<void(SettlementPanel&)> count);
-    void CountWin(const char* buttonShown);
+    void CountWin(const char* buttonShown, bool mapWin);
     static int ShownMap();
 };
 

@@ -5,6 +5,7 @@
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
 #include "meta/ShopCatalog.h"
+#include "platform/prefs/PrefsTransaction.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
@@ -104,8 +105,13 @@ void ShopRow::OnValueChange(bool isOn) {
 }
 
 void ShopRow::Buy(const Offer& offer) {
-    GameSave::AddGold(-offer.goldPrice);
-    progressWriter()(index, offer.goldPrice);
+    {
+        // Stored together or not at all: a kill between them would take the gold and leave
+        // the row for sale, to be bought again.
+        PrefsTransaction purchase;
+        GameSave::AddGold(-offer.goldPrice);
+        progressWriter()(index, offer.goldPrice);
+    }
     Refresh();
     OnUnlocked(index);
     SoundManager::Instance().PlayAudioByName(kPurchaseSound);

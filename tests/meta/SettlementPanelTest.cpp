@@ -4,6 +4,7 @@
 #include "ResultPanelFixture.h"
 #include "core/GameSave.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/StoredGroups.h"
 
 namespace hh::test {
 namespace {
@@ -81,6 +82,9 @@ class CountingTest : public ResultPanelFixture, public testing::WithParamInterfa
 
 TEST_P(CountingTest, WinsWaitForTheInterstitialAndReportTheLevelBeforeTheIncrement) {
     const CountCase& c = GetParam();
+    auto groups = std::make_unique<StoredGroups>();
+    const StoredGroups& stored = *groups;
+    PlayerPrefs::SetStore(std::move(groups));
     PlayerPrefs::SetInt("LevelId", 5);
     GameSave::SetSceneIndex(2);
     Build();
@@ -98,6 +102,13 @@ TEST_P(CountingTest, WinsWaitForTheInterstitialAndReportTheLevelBeforeTheIncreme
     EXPECT_EQ(GameSave::GetSceneWinTime(2), c.mapWins);
     for (int map : {0, 1, 3})
         EXPECT_EQ(GameSave::GetSceneWinTime(map), 0);
+    // The map's win and the next level are one change of the save.
+    if (c.win) {
+        StoredGroups::Group level{"LevelId"};
+        if (c.mapWins > 0)
+            level.insert("SceneWinTime2");
+        EXPECT_EQ(stored.GroupOf("LevelId"), level);
+    }
 }
 
 const Lines kHideWin = {"analytics levelEnd 5 StageSucc", "level 6",

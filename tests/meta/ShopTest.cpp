@@ -4,6 +4,7 @@
 #include "ShopFixture.h"
 #include "core/GameSave.h"
 #include "meta/ShopCatalog.h"
+#include "support/StoredGroups.h"
 
 namespace hh::test {
 namespace {
@@ -187,6 +188,27 @@ TEST_F(ShopTest, EveryTapAgainstEveryAdvertisementOutcome) {
         if (c.shop == Shop::Skin) {
             EXPECT_EQ(Preview(), ShopCatalog::bossSkins()[closedAd ? 0 : c.row].previewIconPath);
         }
+    }
+}
+
+// The gold taken and the row bought reach the save as one change, so no crash or failed write
+// can keep the one without the other.
+TEST_F(ShopTest, APurchaseIsStoredAsOneChange) {
+    for (Shop shop : {Shop::Skin, Shop::Map}) {
+        SCOPED_TRACE(shop == Shop::Skin ? "skins" : "maps");
+        Restart();
+        auto groups = std::make_unique<StoredGroups>();
+        StoredGroups& stored = *groups;
+        PlayerPrefs::SetStore(std::move(groups));
+        PlayerPrefs::SetInt("Gold", 1000);
+        BuildShops();
+        Open();
+        stored.Clear();
+        TapRow(shop, 3);
+        const std::string row = shop == Shop::Skin ? "SkinShopItem3" : "SceneShopItem3";
+        EXPECT_EQ(stored.GroupOf("Gold"), (StoredGroups::Group{"Gold", row}));
+        EXPECT_EQ(GameSave::GetGold(), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt(row, 0), 1000);
     }
 }
 

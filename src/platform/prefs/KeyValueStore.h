@@ -27,6 +27,16 @@ public:
     // Pushes everything written so far to storage. Stores that commit every write at once
     // need not do anything here.
     virtual void Flush() {}
+
+    // Writes that belong together (gold taken and the item stored): everything written from
+    // BeginTransaction to the matching CommitTransaction reaches storage as one change, so a
+    // crash or a failed write leaves storage as it was before the group or after it, never in
+    // between. Reads inside the group see its writes. Groups nest; only the outermost commit
+    // writes. RollbackTransaction ends a group and puts every value back as it was when the
+    // outermost group began (nothing of it was stored). Use PrefsTransaction, not these.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
 };
 
 }  // namespace hh

@@ -1,5 +1,7 @@
 #include "platform/prefs/MemoryKeyValueStore.h"
 
+#include <cassert>
+
 namespace hh {
 
 std::optional<PrefValue> MemoryKeyValueStore::Get(std::string_view key) const {
@@ -30,6 +32,34 @@ void MemoryKeyValueStore::Delete(std::string_view key) {
 
 void MemoryKeyValueStore::DeleteAll() {
     values_.clear();
+}
+
+// The game's progress is a few dozen keys, so a copy of them is the cheapest undo record.
+void MemoryKeyValueStore::BeginTransaction() {
+    if (depth_++ == 0)
+        before_ = values_;
+}
+
+void MemoryKeyValueStore::CommitTransaction() {
+    assert(depth_ > 0 && "CommitTransaction without BeginTransaction");
+    if (--depth_ == 0)
+        before_.reset();
+}
+
+void MemoryKeyValueStore::RollbackTransaction() {
+    assert(depth_ > 0 && "RollbackTransaction without BeginTransaction");
+    if (before_)
+        values_ = *before_;
+    if (--depth_ == 0)
+        before_.reset();
+}
+
+std::vector<std::string> MemoryKeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        keys.push_back(key);
+    return keys;
 }
 
 }  // namespace hh

@@ -3,6 +3,8 @@
 // save file can be used.
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/prefs/KeyValueStore.h"
 
@@ -16,11 +18,22 @@ public:
     void Delete(std::string_view key) override;
     void DeleteAll() override;
 
+    // Nothing reaches storage here, so a group only has to be undoable.
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+
     // Number of keys held.
     size_t Size() const { return values_.size(); }
+    // Every key held, in byte order.
+    std::vector<std::string> Keys() const;
 
 private:
-    std::map<std::string, PrefValue, std::less<>> values_;
+    using Values = std::map<std::string, PrefValue, std::less<>>;
+
+    Values values_;
+    int depth_ = 0;                 // open transactions
+    std::optional<Values> before_;  // the values when the outermost one began
 };
 
 }  // namespace hh

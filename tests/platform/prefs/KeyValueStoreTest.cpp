@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
-#include "support/ScratchDir.h"
 #include "platform/log/LogCapture.h"
 #include "platform/prefs/MemoryKeyValueStore.h"
+#include "platform/prefs/PrefsTransaction.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
+#include "support/ScratchDir.h"
 
 namespace hh {
 namespace {
@@ -84,6 +86,40 @@ TEST_P(KeyValueStoreTest, ExtremeIntsAndFloatsRoundTrip) {
     }
     store_->Set("f", std::nanf(""));
     EXPECT_TRUE(std::isnan(std::get<float>(*store_->Get("f"))));
+}
+
+// Reads inside a group see its writes; nested groups end with the outermost; an exception that
+// leaves a group puts every value back as it was when the outermost group began.
+TEST_P(KeyValueStoreTest, TransactionsCommitOrPutEverythingBack) {
+    store_->Set("Gold", 1000);
+    {
+        PrefsTransaction purchase(*store_);
+        store_->Set("Gold", 0);
+        {
+            PrefsTransaction inner(*store_);
+            store_->Set("SkinShopItem3", 1000);
+        }
+        EXPECT_EQ(store_->Get("Gold"), PrefValue(0));
+        EXPECT_EQ(store_->Get("SkinShopItem3"), PrefValue(1000));
+    }
+    EXPECT_EQ(store_->Get("Gold"), PrefValue(0));
+    EXPECT_EQ(store_->Get("SkinShopItem3"), PrefValue(1000));
+
+    try {
+        PrefsTransaction purchase(*store_);
+        store_->Set("Gold", 500);
+        store_->Delete("SkinShopItem3");
+        {
+            PrefsTransaction inner(*store_);
+            store_->DeleteAll();
+        }
+        throw std::runtime_error("cut short");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store_->Get("Gold"), PrefValue(0));
+    EXPECT_EQ(store_->Get("SkinShopItem3"), PrefValue(1000));
+    store_->Set("LevelId", 2);  // the store works on after a rollback
+    EXPECT_EQ(store_->Get("LevelId"), PrefValue(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,

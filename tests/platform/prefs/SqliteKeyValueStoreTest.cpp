@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/log/LogCapture.h"
+#include "platform/prefs/PrefsTransaction.h"
 #include "support/ScratchDir.h"
 
 namespace hh {
@@ -103,6 +104,37 @@ TEST_F(SqliteKeyValueStoreTest, WriteThatReturnedSurvivesACrash) {
     SqliteKeyValueStore reopened(SavePath());
     EXPECT_EQ(reopened.Get("Gold"), PrefValue(1234));
     EXPECT_EQ(reopened.Get("LevelId"), PrefValue(5));
+}
+
+// A process killed inside a group stores none of it; groups that ended are in the file, and a
+// rolled-back group never reached it.
+TEST_F(SqliteKeyValueStoreTest, AGroupCutShortByACrashLeavesTheFileAsBefore) {
+    EXPECT_EXIT(
+        {
+            SqliteKeyValueStore store(SavePath());
+            store.Set("Gold", 1000);
+            {
+                PrefsTransaction purchase(store);
+                store.Set("Gold", 0);
+                store.Set("SkinShopItem3", 1000);
+            }
+            try {
+                PrefsTransaction undone(store);
+                store.Set("SceneShopItem3", 1000);
+                throw 1;
+            } catch (int) {
+            }
+            PrefsTransaction purchase(store);
+            store.Set("Gold", 7);
+            store.Set("SceneIndex", 3);
+            std::_Exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    SqliteKeyValueStore reopened(SavePath());
+    EXPECT_EQ(reopened.Get("Gold"), PrefValue(0));
+    EXPECT_EQ(reopened.Get("SkinShopItem3"), PrefValue(1000));
+    EXPECT_FALSE(reopened.Has("SceneShopItem3"));
+    EXPECT_FALSE(reopened.Has("SceneIndex"));
 }
 
 std::string ValidSaveWithManyRows(const fs::path& scratch) {
@@ -208,6 +240,33 @@ TEST_F(SqliteKeyValueStoreTest, FailingWritesLogOnceAndKeepValuesForTheSession) 
     ExecOn(SavePath(), "DROP TABLE prefs");
     store.Set("Gold", 4);
     EXPECT_EQ(log.Entries().size(), 2u);  // a new run of failures is reported again
+}
+
+// A disk that refuses a purchase and then works again: the whole group goes into the file
+// with the next write, not only the key of that write.
+TEST_F(SqliteKeyValueStoreTest, AFailedGroupIsStoredWholeWithTheNextWriteThatWorks) {
+    LogCapture log;
+    {
+        SqliteKeyValueStore store(SavePath());
+        store.Set("Gold", 1000);
+        ExecOn(SavePath(), "DROP TABLE prefs");
+        {
+            PrefsTransaction purchase(store);
+            store.Set("Gold", 0);
+            store.Set("SkinShopItem3", 1000);
+        }
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries().front().message.find("'SkinShopItem3'"), std::string::npos)
+            << log.Entries().front().message;
+        ExecOn(SavePath(),
+               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        store.Set("Mute", 1);
+    }
+    SqliteKeyValueStore reopened(SavePath());
+    EXPECT_EQ(reopened.Get("Gold"), PrefValue(0));
+    EXPECT_EQ(reopened.Get("SkinShopItem3"), PrefValue(1000));
+    EXPECT_EQ(reopened.Get("Mute"), PrefValue(1));
+    EXPECT_EQ(log.Entries().size(), 1u);
 }
 
 // The raw row as SQLite holds it, to show that opening the save left it alone.
