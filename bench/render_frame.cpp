@@ -23,7 +23,7 @@
 #include <string>
 
 #include "bench/GameStart.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/Debug.h"
 #include "platform/render/GlRenderer.h"

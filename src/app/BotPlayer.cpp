@@ -4,8 +4,8 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#include "core/GameManager.h"
 #include "core/HideSetting.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideObject.h"
 #include "hideandseek/SafeTrigger.h"

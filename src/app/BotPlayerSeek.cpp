@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "app/BotPlayer.h"
-#include "core/GameManager.h"
 #include "core/HideSetting.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/HideObject.h"

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
 #include "core/HeadPanel.h"
 #include "core/TapToStartPanel.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/SeekPanel.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

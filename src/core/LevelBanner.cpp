@@ -1,7 +1,7 @@
 #include "core/LevelBanner.h"
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "core/TapToStartPanel.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/log/Debug.h"
 

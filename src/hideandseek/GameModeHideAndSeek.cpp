@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/GuideManager.h"
 #include "core/HeadPanel.h"
@@ -12,6 +11,7 @@
 #include "core/SeekSetting.h"
 #include "core/SoundManager.h"
 #include "core/StickSteering.h"
+#include "flow/GameManager.h"
 #include "hideandseek/CharacterController.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"

@@ -1,8 +1,8 @@
 // The hunter role: the offer to buy it, the countdown, aiming and the three guesses.
-#include "core/GameManager.h"
 #include "core/HideSetting.h"
 #include "core/SeekSetting.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"

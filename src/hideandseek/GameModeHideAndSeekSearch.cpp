@@ -1,7 +1,7 @@
 // The ghost's search after the hide phase, the win/lose decision and the reset of a round.
-#include "core/GameManager.h"
 #include "core/HideSetting.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"

@@ -1,7 +1,7 @@
 #include "hideandseek/HideGameJoystick.h"
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 
 namespace hh {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameCharacter.h"
 #include "platform/data/Reflect.h"
 #include "platform/physics/Rigidbody.h"

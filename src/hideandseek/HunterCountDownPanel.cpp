@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/OwnerCallback.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "hideandseek/SeekPanel.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/SeekLeftItem.h"
 #include "platform/data/Reflect.h"
 #include "platform/time/Time.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
+#include "flow/GameManager.h"
 #include "meta/ScenePanel.h"
 #include "meta/ShopCatalog.h"
 #include "platform/data/Reflect.h"

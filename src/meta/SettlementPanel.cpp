@@ -1,8 +1,8 @@
 #include "meta/SettlementPanel.h"
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "meta/RaceSettlementPanel.h"
 #include "meta/SeekSettlementPanel.h"
 #include "platform/data/Reflect.h"

@@ -1,6 +1,6 @@
 #include "meta/ShopBackKey.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/input/Input.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
 #include "core/StickSteering.h"
+#include "flow/GameManager.h"
 #include "hideandseek/HideGameJoystick.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/FieldOfView.h"
 #include "platform/animation/Animator.h"
 #include "platform/data/Reflect.h"

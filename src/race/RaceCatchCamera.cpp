@@ -1,6 +1,6 @@
 #include "race/RaceCatchCamera.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 
 namespace hh {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/math/Color.h"
 #include "platform/scene/OwnerCallback.h"

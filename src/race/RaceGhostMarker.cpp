@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/Transform.h"

@@ -1,6 +1,6 @@
 #include "race/RacePlayer.h"
 
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"

@@ -1,8 +1,8 @@
 // The shop screens of the shipped scene, opened and left the way a player does it: the home
 // screen's buttons, the head bar's Home button and the Escape (Android back) key.
 #include "GameSceneFixture.h"
-#include "core/GameManager.h"
 #include "core/GameSave.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/PageView.h"
 #include "platform/input/Input.h"

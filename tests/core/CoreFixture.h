@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
 #include "core/HeadPanel.h"
 #include "core/HideSetting.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
 #include "core/TransitionPanel.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/SeekPanel.h"
 #include "meta/HideSettlementWinMultiple.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/HideObject.h"
 #include "platform/audio/NullAudioBackend.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"

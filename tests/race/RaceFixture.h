@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
 #include "core/GuideManager.h"
 #include "core/SoundManager.h"
+#include "flow/GameManager.h"
 #include "hideandseek/FieldOfView.h"
 #include "hideandseek/HideGameJoystick.h"
 #include "meta/SettlementPanel.h"

@@ -1,8 +1,8 @@
 // GameManager's six finish operations: paying out a finished level, with or without an
 // advertisement, then back home (or straight into the next round). Continuations of
 // advertisements re-read the level's outcome when they run.
-#include "core/GameManager.h"
 #include "core/GameSave.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/HideSettlementWinMultiple.h"
 #include "meta/SettlementPanel.h"

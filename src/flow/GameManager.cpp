@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 
 #include "core/GameSave.h"
 #include "core/GuideManager.h"
