@@ -13,12 +13,15 @@ function(hh_add_module_dirs parent)
   endforeach()
 endfunction()
 
-# hh_module(<name> [SOURCES file...] [DEPS module...] [LIBS lib...])
+# hh_module(<name> [GROUP] [SOURCES file...] [DEPS module...] [LIBS lib...])
 #   SOURCES: defaults to every .cpp below the current folder.
+#   GROUP: no sources of its own, only the modules it gathers.
 #   DEPS: other hh modules (without the hh_ prefix); LIBS: external link targets/libraries.
 function(hh_module name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LIBS" ${ARGN})
-  if(ARG_SOURCES)
+  cmake_parse_arguments(ARG "GROUP" "" "SOURCES;DEPS;LIBS" ${ARGN})
+  if(ARG_GROUP)
+    set(sources "")
+  elseif(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -71,7 +71,7 @@ void GameSave::SetGold(int value) {
         EventLog::Write("gold " + std::string(delta >= 0 ? "+" : "") + std::to_string(delta) +
                         " = " + std::to_string(value));
     }
-    GameManager::Instance().UpdateGold();
+    GameFlow::Instance().UpdateGold();
 }
 
 void GameSave::AddGold(int delta) {

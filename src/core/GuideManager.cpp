@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
-#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -73,7 +73,7 @@ void GuideManager::ShowGuideStage(GuideStage stage, std::function<void()> contin
             m_StartPanel->SetActive(false);
             m_TipPanel->SetActive(false);
             m_FinshPanel->SetActive(true);
-            GameManager::Instance().HideUI->SetActive(true);
+            GameFlow::Instance().HideUI->SetActive(true);
             break;
     }
 }

@@ -1,7 +1,7 @@
 #include "core/LevelBanner.h"
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
-#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -17,7 +17,7 @@ std::string LevelBanner::TextFor(int level, GameMode mode) const {
 }
 
 void LevelBanner::OnEnable() {
-    GameManager* gm = GameManager::HasInstance() ? &GameManager::Instance() : nullptr;
+    GameFlow* gm = GameFlow::HasInstance() ? &GameFlow::Instance() : nullptr;
     speaks_ = !m_OnlyFromHome || (gm != nullptr && gm->MainUI && gm->MainUI->activeSelf());
     Refresh();
 }
@@ -29,7 +29,7 @@ void LevelBanner::LateUpdate() {
 void LevelBanner::Refresh() {
     if (!m_Text)
         return;
-    GameManager* gm = GameManager::HasInstance() ? &GameManager::Instance() : nullptr;
+    GameFlow* gm = GameFlow::HasInstance() ? &GameFlow::Instance() : nullptr;
     if (!speaks_ || gm == nullptr) {
         m_Text->SetText("");
         return;

@@ -1,8 +1,8 @@
-// Scene-data registration of the map settings records and components.
+// Scene-data registration of the map settings records and components. HideSetting's fields
+// name the hide-and-seek props, so that mode registers them (hideandseek/HideSetting.cpp).
 #include "core/HideSetting.h"
 #include "core/SceneManager.h"
 #include "core/SeekSetting.h"
-#include "hideandseek/HideObject.h"
 #include "platform/data/Reflect.h"
 
 namespace hh {
@@ -16,17 +16,6 @@ void SceneSetting::Reflect(Reflector<SceneSetting>& r) {
     r.Field("BossSpeed", &SceneSetting::BossSpeed);
 }
 
-void HideSetting::Reflect(Reflector<HideSetting>& r) {
-    r.Field("m_BossSpawn", &HideSetting::m_BossSpawn);
-    r.Field("m_GhostSpawnCamera", &HideSetting::m_GhostSpawnCamera);
-    r.Field("m_PlayerCamera", &HideSetting::m_PlayerCamera);
-    r.Field("m_GhostCamera", &HideSetting::m_GhostCamera);
-    r.Field("m_Door", &HideSetting::m_Door);
-    r.Field("m_GhostLookAroundTrans", &HideSetting::m_GhostLookAroundTrans);
-    r.Field("m_DoorManTrans", &HideSetting::m_DoorManTrans);
-    r.Field("m_OptionalObjs", &HideSetting::m_OptionalObjs);
-}
-
 void SeekSetting::Reflect(Reflector<SeekSetting>& r) {
     r.Field("m_BossSpawn", &SeekSetting::m_BossSpawn);
 }
@@ -36,7 +25,6 @@ void SceneManager::Reflect(Reflector<SceneManager>& r) {
     r.Field("RaceGameScene", &SceneManager::RaceGameScene);
 }
 
-HH_REGISTER_COMPONENT(HideSetting);
 HH_REGISTER_COMPONENT(SeekSetting);
 HH_REGISTER_COMPONENT(SceneManager);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Component singleton base. Instance finds the registered component, else the first one in
 // the scene, else creates an object named after the type carrying a new one. A second
-// component of the same type removes its whole object when it wakes.
+// component of the same type removes its whole object when it wakes. Base is the component
+// class the singleton builds on (a game class may put an interface of its own between).
 
 #include "platform/data/Reflector.h"
 #include "platform/scene/Ref.h"
@@ -10,8 +11,8 @@
 
 namespace hh {
 
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     static T& Instance() {
         Ref<T>& slot = Slot();
@@ -38,11 +39,11 @@ protected:
         Ref<T>& slot = Slot();
         T* self = static_cast<T*>(this);
         if (T* registered = slot.TryGet(); registered != nullptr && registered != self) {
-            scene().Destroy(gameObject());
+            this->scene().Destroy(this->gameObject());
             return false;
         }
         slot = Ref<T>(self);
-        scene().DontDestroyOnLoad(gameObject());
+        this->scene().DontDestroyOnLoad(this->gameObject());
         return true;
     }
 

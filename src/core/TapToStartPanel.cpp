@@ -1,6 +1,6 @@
 #include "core/TapToStartPanel.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 #include "platform/log/Debug.h"
 
@@ -8,7 +8,7 @@ namespace hh {
 
 void TapToStartPanel::OnClickStart() {
     Debug::Log("Start Clicked!");
-    GameManager::Instance().InnerGameStartTranstion();
+    GameFlow::Instance().InnerGameStartTranstion();
 }
 
 void TapToStartPanel::Reflect(Reflector<TapToStartPanel>& r) {

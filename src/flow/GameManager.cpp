@@ -38,6 +38,7 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 void GameManager::Awake() {
     if (!SingletonAwake())
         return;
+    RegisterFlow();
     Time::SetTargetFrameRate(60);
     hideObjectLayer_ = LayerMask::NameToLayer("HideObject");
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
 #include "core/GuideManager.h"
 #include "core/HeadPanel.h"
@@ -11,7 +12,6 @@
 #include "core/SeekSetting.h"
 #include "core/SoundManager.h"
 #include "core/StickSteering.h"
-#include "flow/GameManager.h"
 #include "hideandseek/CharacterController.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
@@ -58,7 +58,7 @@ void GameModeHideAndSeek::OnEnable() {
 }
 
 void GameModeHideAndSeek::SetUpRound() {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     m_InTutorial = !GuideManager::Instance().m_IsFinshed;
     const SceneSetting& map = gm.SceneSetting;
     m_HideSetting = map.HideSetting_;
@@ -107,7 +107,7 @@ void GameModeHideAndSeek::ShowPlayerMarker(bool show) {
 // ---- Role draw ----
 
 void GameModeHideAndSeek::Update() {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     if (gm.IsInBackground)
         return;
     if (gm.HideStage() == HideStage::RandomChoose)
@@ -126,7 +126,7 @@ void GameModeHideAndSeek::UpdateRandomChoice() {
         return;
     m_ArrowStopped = true;
     // The offer is over once the arrow has chosen: its button goes with it.
-    if (GameManager& gm = GameManager::Instance(); gm.BeTheHunterUI)
+    if (GameFlow& gm = GameFlow::Instance(); gm.BeTheHunterUI)
         gm.BeTheHunterUI->SetActive(false);
     Transform& arrow = m_Arrow->transform();
     Tweens::LocalScale(arrow, glm::vec3(1.25f), 0.3f);
@@ -184,7 +184,7 @@ void GameModeHideAndSeek::OnShowGhostSpawned() {
     m_Arrow->SetActive(false);
     m_EnterSkin->SetActive(false);
     AssignProps();
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     if (m_ChosenCharacter.TryGet() == &m_Player->gameObject()) {
         gm.SetHideStage(HideStage::SeekCountDown);
         SeekCountDown();
@@ -215,7 +215,7 @@ void GameModeHideAndSeek::AssignProps() {
 // ---- Hide phase ----
 
 Sequence GameModeHideAndSeek::HideSequence() {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     m_HideSetting->gameObject().SetActive(true);
     m_HideStartTime = Now();
     m_HideTimeUp = false;
@@ -259,7 +259,7 @@ Sequence GameModeHideAndSeek::HideSequence() {
 }
 
 void GameModeHideAndSeek::FixedUpdate() {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     if (gm.HideStage() == HideStage::Hide)
         MovePlayer();
     if (gm.HideStage() == HideStage::Seek)
@@ -286,7 +286,7 @@ void GameModeHideAndSeek::UpdateHideCountdown() {
     double left = m_HideStartTime + HideTime - Now();
     if (left > kClockSlack) {
         // Truncated toward zero: 49 during the first second, 0 during the last.
-        GameManager::Instance().UpdateHideTime(static_cast<int>(left + kClockSlack));
+        GameFlow::Instance().UpdateHideTime(static_cast<int>(left + kClockSlack));
         return;
     }
     if (m_HideTimeUp)
@@ -297,7 +297,7 @@ void GameModeHideAndSeek::UpdateHideCountdown() {
 
 void GameModeHideAndSeek::OnHideReady() {
     GuideManager::Instance().FinshGudieStage(GuideStage::BeginHide);
-    GameManager::Instance().SetHideStage(HideStage::GhostAppear);
+    GameFlow::Instance().SetHideStage(HideStage::GhostAppear);
     SoundManager::Instance().StopBgm();
     m_GhostSearchRoutine = sequences().Start(GhostSearchSequence());
 }

@@ -1,8 +1,8 @@
 // The hunter role: the offer to buy it, the countdown, aiming and the three guesses.
+#include "core/GameFlow.h"
 #include "core/HideSetting.h"
 #include "core/SeekSetting.h"
 #include "core/SoundManager.h"
-#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"
@@ -29,7 +29,7 @@ constexpr float kLungeShortOf = 7.f;
 void GameModeHideAndSeek::BeTheHunter() {
     if (m_ArrowStopped)
         return;
-    GameManager::Instance().IsInBackground = true;  // freezes the spin
+    GameFlow::Instance().IsInBackground = true;  // freezes the spin
     VarnoSDKManager::Instance().OnShowLevelHunterRVAd(
         IfAlive(this, &GameModeHideAndSeek::OnHunterAdCallback),
         IfAlive(this, &GameModeHideAndSeek::OnHunterAdClosed));
@@ -43,7 +43,7 @@ void GameModeHideAndSeek::OnHunterAdCallback(bool rewarded) {
     } else {
         m_SpinStartTime = Now();
     }
-    GameManager::Instance().IsInBackground = false;
+    GameFlow::Instance().IsInBackground = false;
 }
 
 // ---- Entering the role ----
@@ -115,7 +115,7 @@ void GameModeHideAndSeek::MoveToSeek(GameObject* prop) {
 
 Sequence GameModeHideAndSeek::SeekGrabSequence(Ref<HideObject> hideObj, bool isPlayer,
                                                glm::vec3 beginPos, glm::vec3 targetPos) {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     GameBoss& ghost = *m_SelectionGhost;
     ghost.SetGrabedTarget(&hideObj->gameObject());
     BeginGrab();

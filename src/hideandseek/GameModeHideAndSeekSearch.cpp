@@ -1,7 +1,7 @@
 // The ghost's search after the hide phase, the win/lose decision and the reset of a round.
+#include "core/GameFlow.h"
 #include "core/HideSetting.h"
 #include "core/SoundManager.h"
-#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameCharacter.h"
 #include "hideandseek/GameModeHideAndSeek.h"
@@ -100,7 +100,7 @@ Sequence GameModeHideAndSeek::GhostSearchSequence() {
     }
 
     m_Player->ShowHideTip(false);
-    GameManager::Instance().SetHideStage(HideStage::HideSettlement);
+    GameFlow::Instance().SetHideStage(HideStage::HideSettlement);
     ResetRound();
 }
 
@@ -127,20 +127,20 @@ bool GameModeHideAndSeek::ChooseGhostTarget() {
         agent->SetDestination(prop->transform().position());
     m_SelectionGhost->SetGrabedTarget(&prop->gameObject());
     if (prop == m_Player->m_HideObj)
-        GameManager::Instance().SetIsWin(false);
+        GameFlow::Instance().SetIsWin(false);
     return true;
 }
 
 void GameModeHideAndSeek::BeginGrab() {
     SoundManager::Instance().StopBgm();
     m_SelectionGhost->OnGhostGrabTarget();
-    if (!GameManager::Instance().IsWin())
+    if (!GameFlow::Instance().IsWin())
         m_Player->m_HideTipUI->SetActive(false);
 }
 
 void GameModeHideAndSeek::FinishGrab() {
     m_SelectionGhost->OnGhostGrabTargetFinish();
-    if (GameManager::Instance().IsWin()) {
+    if (GameFlow::Instance().IsWin()) {
         SoundManager::Instance().PlayBgmByName("鬼脚步声");
         return;
     }
@@ -150,12 +150,12 @@ void GameModeHideAndSeek::FinishGrab() {
 
 Sequence GameModeHideAndSeek::PlayerCaughtSequence() {
     co_await Wait(1.0);
-    GameManager::Instance().SetHideStage(HideStage::HideSettlement);
+    GameFlow::Instance().SetHideStage(HideStage::HideSettlement);
     ResetRound();
 }
 
 void GameModeHideAndSeek::ResetRound() {
-    GameManager& gm = GameManager::Instance();
+    GameFlow& gm = GameFlow::Instance();
     m_Joystick->gameObject().SetActive(false);
     m_Arrow->SetActive(true);
     m_EnterSkin->SetActive(true);

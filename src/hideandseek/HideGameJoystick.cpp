@@ -1,19 +1,19 @@
 #include "hideandseek/HideGameJoystick.h"
 
+#include "core/GameFlow.h"
 #include "core/GuideManager.h"
-#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 
 namespace hh {
 
 void HideGameJoystick::OnTouchDown(PointerEventData& eventData) {
     GuideManager::Instance().FinshGudieStage(GuideStage::StartDrag);
-    GameManager::Instance().OnJotstickChange(false);
+    GameFlow::Instance().OnJotstickChange(false);
     FloatingJoystick::OnTouchDown(eventData);
 }
 
 void HideGameJoystick::OnRelease(const PointerEventData* eventData) {
-    GameManager::Instance().OnJotstickChange(true);
+    GameFlow::Instance().OnJotstickChange(true);
     FloatingJoystick::OnRelease(eventData);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "hideandseek/GameCharacter.h"
 #include "platform/data/Reflect.h"
 #include "platform/physics/Rigidbody.h"
@@ -68,7 +68,7 @@ void HideObject::SetCharacter(GameCharacter* character) {
 }
 
 void HideObject::ChangeSafeMode(bool safe) {
-    if (GameManager::Instance().HideStage() != HideStage::Hide)
+    if (GameFlow::Instance().HideStage() != HideStage::Hide)
         return;
     m_IsSafe = safe;
     ChangeSeekOutLine(safe ? OutlineColor::Green : OutlineColor::Yellow);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/OwnerCallback.h"
 #include "platform/tween/Tweens.h"
@@ -28,7 +28,7 @@ void HunterCountDownPanel::Tick() {
         n = 0;  // a label that is not a number ends the count
     }
     if (n <= 0) {
-        GameManager::Instance().SetHideStage(HideStage::Seek);
+        GameFlow::Instance().SetHideStage(HideStage::Seek);
         gameObject().SetActive(false);
         return;
     }

@@ -1,6 +1,6 @@
 #include "hideandseek/SeekPanel.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "hideandseek/SeekLeftItem.h"
 #include "platform/data/Reflect.h"
 #include "platform/time/Time.h"
@@ -46,7 +46,7 @@ void SeekPanel::Update() {
     ChangeSeekSlider(false);
     m_CenterImg->SetActive(false);
     m_TipLab->SetActive(false);
-    GameManager::Instance().OnSeekSliderFinshed();
+    GameFlow::Instance().OnSeekSliderFinshed();
 }
 
 void SeekPanel::ChangeSeekSlider(bool on) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
-#include "flow/GameManager.h"
 #include "meta/ScenePanel.h"
 #include "meta/ShopCatalog.h"
 #include "platform/data/Reflect.h"
@@ -51,7 +51,7 @@ void SceneItem::OnChoose(bool chosen) {
         return;
     GameSave::SetSceneIndex(index);
     EventLog::Write("map " + std::to_string(index));
-    GameManager::Instance().ChooseMap(index);
+    GameFlow::Instance().ChooseMap(index);
 }
 
 int SceneItem::RowCount() const {

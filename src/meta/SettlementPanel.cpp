@@ -1,8 +1,8 @@
 #include "meta/SettlementPanel.h"
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
-#include "flow/GameManager.h"
 #include "meta/RaceSettlementPanel.h"
 #include "meta/SeekSettlementPanel.h"
 #include "platform/data/Reflect.h"
@@ -95,8 +95,7 @@ void SettlementPanel::OnRaceSettlementAd(bool isWin, int caughtCount) {
 // The map the level was played on, as the game flow validated it (a stored index the game
 // has no map for was played as map 0); the stored index when the panel is used on its own.
 int SettlementPanel::ShownMap() {
-    return GameManager::HasInstance() ? GameManager::Instance().MapIndex()
-                                      : GameSave::GetSceneIndex();
+    return GameFlow::HasInstance() ? GameFlow::Instance().MapIndex() : GameSave::GetSceneIndex();
 }
 
 void SettlementPanel::CountWin(const char* buttonShown, bool mapWin) {

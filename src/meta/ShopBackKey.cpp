@@ -1,6 +1,6 @@
 #include "meta/ShopBackKey.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 #include "platform/input/Input.h"
 
@@ -8,7 +8,7 @@ namespace hh {
 
 void ShopBackKey::Update() {
     if (Input::GetKeyDown(KeyCode::Escape))
-        GameManager::Instance().ReturnHome();
+        GameFlow::Instance().ReturnHome();
 }
 
 void ShopBackKey::Reflect(Reflector<ShopBackKey>&) {}

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "core/GameFlow.h"
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
 #include "core/StickSteering.h"
-#include "flow/GameManager.h"
 #include "hideandseek/HideGameJoystick.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
@@ -32,11 +32,11 @@ constexpr float kFadeSeconds = 1.f;
 constexpr double kCountDownWait = 3.0;
 
 RaceStage CurrentStage() {
-    return GameManager::Instance().RaceStage();
+    return GameFlow::Instance().RaceStage();
 }
 
 void SetStage(RaceStage stage) {
-    GameManager::Instance().SetRaceStage(stage);
+    GameFlow::Instance().SetRaceStage(stage);
 }
 
 void ShowCamera(const Ref<VirtualCamera>& camera, bool shown) {
@@ -123,7 +123,7 @@ Sequence GameModeRace::PrepareSequence() {
     }
 
     RaceGameUI->HideFindingTip();
-    GameManager::Instance().ShowTransition(kFadeSeconds, nullptr);
+    GameFlow::Instance().ShowTransition(kFadeSeconds, nullptr);
     co_await Wait(kFadeSeconds);
 
     ShowCamera(PrepareCamera, false);
@@ -164,7 +164,7 @@ void GameModeRace::OnSettlementStage() {
 // ---- Every frame: progress and the look timer ----
 
 void GameModeRace::Update() {
-    if (GameManager::Instance().InnerType() != GameMode::Race)
+    if (GameFlow::Instance().InnerType() != GameMode::Race)
         return;
     RaceStage stage = CurrentStage();
     if (stage != RaceStage::Prepare && stage != RaceStage::Settlement)
@@ -195,7 +195,7 @@ float GameModeRace::GetProgress() {
     float left = Player->TargetTrans->position().z - Player->transform().position().z;
     float progress = 1.f - left / m_CourseLength;
     if (progress >= 1.f) {
-        GameManager::Instance().SetIsWin(true);
+        GameFlow::Instance().SetIsWin(true);
         SetStage(RaceStage::Settlement);
     }
     return progress;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/GameFlow.h"
 #include "core/SoundManager.h"
-#include "flow/GameManager.h"
 #include "hideandseek/FieldOfView.h"
 #include "platform/animation/Animator.h"
 #include "platform/data/Reflect.h"
@@ -23,7 +23,7 @@ constexpr const char* kScreamSound = "被吃叫声";  // followed by 1 or 2
 constexpr const char* kChewSound = "鬼吃人咀嚼声";
 
 RaceStage CurrentStage() {
-    return GameManager::Instance().RaceStage();
+    return GameFlow::Instance().RaceStage();
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ void RaceBoss::OnFindFinish() {
     if (CurrentStage() != RaceStage::Find)
         return;
     FieldComp->ShowField(false, 0.f);
-    GameManager::Instance().SetRaceStage(m_TargetCharacter.IsSet() ? RaceStage::Grab
-                                                                   : RaceStage::Moving);
+    GameFlow::Instance().SetRaceStage(m_TargetCharacter.IsSet() ? RaceStage::Grab
+                                                                : RaceStage::Moving);
 }
 
 // ---- The grab ----
@@ -130,7 +130,7 @@ void RaceBoss::OnEatFinish() {
     m_TargetCharacter->OnEatFinish();
     RaceStage stage = CurrentStage();
     if (stage != RaceStage::Settlement && stage != RaceStage::WaitReply)
-        GameManager::Instance().SetRaceStage(RaceStage::Moving);
+        GameFlow::Instance().SetRaceStage(RaceStage::Moving);
 }
 
 void RaceBoss::Reflect(Reflector<RaceBoss>& r) {

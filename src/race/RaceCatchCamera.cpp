@@ -1,14 +1,14 @@
 #include "race/RaceCatchCamera.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 
 namespace hh {
 
 void RaceCatchCamera::Update() {
-    if (!m_Camera || !GameManager::HasInstance())
+    if (!m_Camera || !GameFlow::HasInstance())
         return;
-    const bool eating = GameManager::Instance().RaceStage() == RaceStage::Grab;
+    const bool eating = GameFlow::Instance().RaceStage() == RaceStage::Grab;
     if (m_Camera->activeSelf() != eating)
         m_Camera->SetActive(eating);
 }

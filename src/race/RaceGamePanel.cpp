@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/GameFlow.h"
 #include "core/SoundManager.h"
-#include "flow/GameManager.h"
 #include "platform/data/Reflect.h"
 #include "platform/math/Color.h"
 #include "platform/scene/OwnerCallback.h"
@@ -164,12 +164,12 @@ void RaceGamePanel::OnReplayCountDownEnd() {
     if (!WaitReplayPanel->activeSelf())
         return;
     WaitReplayPanel->SetActive(false);
-    GameManager::Instance().SetRaceStage(RaceStage::Settlement);
+    GameFlow::Instance().SetRaceStage(RaceStage::Settlement);
 }
 
 void RaceGamePanel::OnReplayCloseClicked() {
     WaitReplayPanel->SetActive(false);
-    GameManager::Instance().SetRaceStage(RaceStage::Settlement);
+    GameFlow::Instance().SetRaceStage(RaceStage::Settlement);
 }
 
 void RaceGamePanel::Reflect(Reflector<RaceGamePanel>& r) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/Transform.h"
@@ -17,9 +17,9 @@
 namespace hh {
 
 RaceGhostMarker::Mood RaceGhostMarker::CurrentMood() const {
-    if (!GameManager::HasInstance() || !m_Ghost || !m_Ghost->gameObject().activeInHierarchy())
+    if (!GameFlow::HasInstance() || !m_Ghost || !m_Ghost->gameObject().activeInHierarchy())
         return Mood::Hidden;
-    switch (GameManager::Instance().RaceStage()) {
+    switch (GameFlow::Instance().RaceStage()) {
         case RaceStage::Moving:
             if (m_Race && m_Race->m_LookTimer > m_Race->m_LookInterval - m_WarnSeconds)
                 return Mood::Warning;

@@ -1,6 +1,6 @@
 #include "race/RaceNpc.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
@@ -47,7 +47,7 @@ void RaceNpc::OnSettlementStage() {
 
 void RaceNpc::OnFind() {
     RaceCharacter::OnFind();
-    GameManager::Instance().RaceGrabTime += 1;
+    GameFlow::Instance().RaceGrabTime += 1;
 }
 
 void RaceNpc::OnGrabFinish() {

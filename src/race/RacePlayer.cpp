@@ -1,6 +1,6 @@
 #include "race/RacePlayer.h"
 
-#include "flow/GameManager.h"
+#include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
@@ -54,7 +54,7 @@ void RacePlayer::OnGrabFinish() {
 }
 
 void RacePlayer::OnEatFinish() {
-    GameManager& game = GameManager::Instance();
+    GameFlow& game = GameFlow::Instance();
     game.SetIsWin(false);
     game.SetRaceStage(RaceStage::WaitReply);
 }
