@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameSceneFixture.h"
-#include "core/GameManager.h"
+#include "flow/GameManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace hh::test {
