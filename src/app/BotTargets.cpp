@@ -1,6 +1,5 @@
 #include "app/BotTargets.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -104,12 +103,13 @@ public:
 private:
     void ReadList(const std::filesystem::path& file) {
         const std::string what = "the buttons the scene generator lists for the bot";
-        std::ifstream in(file);
-        if (!in) {
+        std::string error;
+        const std::optional<std::string> text = Resources::ReadFile(file, error);
+        if (!text) {
             Missing(what, "no file at " + listName_ + " (tools/build_scene.py writes it)");
             return;
         }
-        Json list = Json::parse(in, nullptr, false);
+        Json list = Json::parse(*text, nullptr, false);
         if (list.is_discarded() || !list.is_object()) {
             Missing(what, listName_ + " is not a JSON object");
             return;

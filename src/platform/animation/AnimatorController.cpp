@@ -1,7 +1,5 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/animation/AnimationDataReader.h"
@@ -11,10 +9,7 @@ namespace hh {
 namespace {
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot open '" + file.string() + "'");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Resources::ReadTextFile(file);
 }
 
 // Registered while the program starts, so loading needs no set-up call.

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
 #include <atomic>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/audio/ClipFormatReader.h"
@@ -69,17 +68,12 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string name, std::vector<st
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw std::runtime_error("cannot open audio file '" + file.string() + "'");
-    // One read of the whole file, sized from its length.
-    const std::streamoff size = in.tellg();
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw std::runtime_error("cannot read audio file '" + file.string() + "'");
-    Format format;
     std::string error;
+    const std::optional<std::string> read = Resources::ReadFile(file, error);
+    if (!read)
+        throw std::runtime_error("cannot read audio file '" + file.string() + "': " + error);
+    std::vector<std::uint8_t> bytes(read->begin(), read->end());
+    Format format;
     if (!ClipFormatReader::Read(bytes, format, error))
         throw std::runtime_error("audio file '" + file.string() + "': " + error);
     return std::make_shared<AudioClip>(file.stem().string(), format, std::move(bytes));

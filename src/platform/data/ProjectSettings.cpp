@@ -1,11 +1,10 @@
 #include "platform/data/ProjectSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/data/DataError.h"
 #include "platform/data/JsonReader.h"
+#include "platform/resources/Resources.h"
 
 namespace hh {
 
@@ -36,11 +35,14 @@ std::filesystem::path ProjectSettings::DefaultAssetsRoot() {
 std::optional<ProjectSettings> ProjectSettings::Load(const std::filesystem::path& assetsRoot,
                                                      std::string& error) {
     std::filesystem::path file = assetsRoot / "project.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    if (!Resources::IsFile(file))
         return ProjectSettings();
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromText(text, file.string(), error);
+    std::optional<std::string> text = Resources::ReadFile(file, error);
+    if (!text) {
+        error = file.string() + ": " + error;
+        return std::nullopt;
+    }
+    return FromText(*text, file.string(), error);
 }
 
 std::optional<ProjectSettings> ProjectSettings::FromText(std::string_view text,

@@ -8,7 +8,7 @@
 #include "platform/data/SceneBuilder.h"
 #include "platform/data/ScenePlanReader.h"
 #include "platform/log/Debug.h"
-#include "platform/resources/AssetFile.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 
 namespace hh {
@@ -32,12 +32,10 @@ SceneLoader::SceneLoader(Scene& scene, LoadOptions options)
 LoadResult SceneLoader::LoadScene(const std::filesystem::path& file) {
     std::string name = file.generic_string();
     std::filesystem::path actual = file;
-    std::error_code ec;
-    if (file.is_relative() && !std::filesystem::exists(file, ec) &&
-        std::filesystem::exists(assetsRoot_ / file, ec))
+    if (file.is_relative() && !Resources::IsFile(file) && Resources::IsFile(assetsRoot_ / file))
         actual = assetsRoot_ / file;
     std::string error;
-    std::optional<std::string> text = AssetFile::Read(actual, error);
+    std::optional<std::string> text = Resources::ReadFile(actual, error);
     if (!text)
         return Failure(name + ": cannot open the scene file (" + error + ")");
     return LoadSceneText(*text, name);

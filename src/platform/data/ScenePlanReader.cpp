@@ -16,6 +16,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/JsonReader.h"
 #include "platform/resources/FileAssetReader.h"
+#include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
@@ -127,12 +128,23 @@ const Json& ScenePlanReader::Parse(const std::string& text, const std::string& f
     return *documents_.back();
 }
 
+// Prefabs below the game's assets folder come through the installed reader (the package on a
+// phone); a scene loaded with another folder (a test's fixtures) reads that folder by the same
+// rules.
+AssetRead ScenePlanReader::ReadPrefabFile(const std::string& assetPath) const {
+    if (!AssetReader::IsSafeName(assetPath))
+        return FileAssetReader(assetsRoot_).Read(assetPath);  // refused, with its reason
+    if (std::optional<std::string> name = Resources::AssetName(assetsRoot_ / assetPath))
+        return AssetReader::Current().Read(*name);
+    return FileAssetReader(assetsRoot_).Read(assetPath);
+}
+
 const Json& ScenePlanReader::LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
                                             const JsonPath* fromPath) {
     auto cached = prefabFiles_.find(assetPath);
     if (cached != prefabFiles_.end())
         return *cached->second;
-    AssetRead text = FileAssetReader(assetsRoot_).Read(assetPath);
+    AssetRead text = ReadPrefabFile(assetPath);
     if (!text) {
         std::string problem =
             "cannot open the prefab file '" + assetPath + "' (" + text.error + ")";

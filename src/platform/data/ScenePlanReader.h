@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/data/ObjectPlan.h"
+#include "platform/resources/AssetReader.h"
 
 namespace hh {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     const Json& Parse(const std::string& text, const std::string& fileName);
+    AssetRead ReadPrefabFile(const std::string& assetPath) const;
     const Json& LoadPrefabFile(const std::string& assetPath, const DataOrigin* from,
                                const JsonPath* fromPath);
     std::unique_ptr<ObjectPlan> PlacePrefab(const std::string& assetPath, const DataOrigin* from,

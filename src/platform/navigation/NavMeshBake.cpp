@@ -10,6 +10,7 @@
 
 #include "platform/navigation/NavMeshGeometry.h"
 #include "platform/navigation/NavMeshSettings.h"
+#include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
@@ -242,18 +243,17 @@ bool NavMeshBake::Write(const std::filesystem::path& file, std::uint64_t key, co
 
 bool NavMeshBake::Read(const std::filesystem::path& file, std::uint64_t key, TileGrid& grid,
                        Tiles& tiles, std::string& why) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
+    if (!Resources::IsFile(file)) {
         why = "there is no baked file " + file.string();
         return false;
     }
-    const std::streamoff size = in.tellg();
-    std::vector<char> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    if (size < 0 || !in.read(bytes.data(), size)) {
-        why = "cannot read " + file.string();
+    std::string error;
+    const std::optional<std::string> stored = Resources::ReadFile(file, error);
+    if (!stored) {
+        why = "cannot read " + file.string() + ": " + error;
         return false;
     }
+    const std::string& bytes = *stored;
     Reader header(bytes.data(), bytes.size());
     char magic[4] = {};
     std::uint32_t version = 0;

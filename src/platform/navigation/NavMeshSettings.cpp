@@ -1,11 +1,10 @@
 #include "platform/navigation/NavMeshSettings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/data/JsonReader.h"
 #include "platform/log/Debug.h"
+#include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
@@ -36,23 +35,17 @@ NavMeshSettings Parse(const JsonReader& object) {
     return s;
 }
 
-std::filesystem::path AssetsRoot() {
-    const char* env = std::getenv("HH_ASSETS");
-    return env != nullptr && *env != '\0' ? std::filesystem::path(env) : "assets";
-}
-
 }  // namespace
 
 std::optional<NavMeshSettings> NavMeshSettings::FromProjectFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Navigation settings: cannot read " + file.string());
+    std::string error;
+    const std::optional<std::string> text = Resources::ReadFile(file, error);
+    if (!text) {
+        Debug::LogError("Navigation settings: cannot read " + file.string() + ": " + error);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        Json project = JsonReader::Parse(text.str(), file.string());
+        Json project = JsonReader::Parse(*text, file.string());
         JsonReader doc(project, file.string());
         if (!project.is_object())
             return NavMeshSettings{};
@@ -68,9 +61,8 @@ std::optional<NavMeshSettings> NavMeshSettings::FromProjectFile(const std::files
 }
 
 NavMeshSettings NavMeshSettings::Project() {
-    std::filesystem::path file = AssetsRoot() / "project.json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    std::filesystem::path file = Resources::Root() / "project.json";
+    if (!Resources::IsFile(file))
         return NavMeshSettings{};
     return FromProjectFile(file).value_or(NavMeshSettings{});
 }

@@ -5,9 +5,6 @@
 //     "collisionMatrix": [["HideObject", "Character"], ...],   pairs that do NOT collide
 //     "queriesHitTriggers": false, "gravity": [0, -9.81, 0] }
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/data/JsonReader.h"
 #include "platform/log/Debug.h"
 #include "platform/resources/Resources.h"
@@ -78,15 +75,14 @@ void PhysicsSettings::ReloadProject() {
 }
 
 std::optional<PhysicsSettings> PhysicsSettings::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Debug::LogError("Physics settings: cannot read " + file.string() +
-                        "; only the built-in layers are known.");
+    std::string error;
+    const std::optional<std::string> text = Resources::ReadFile(file, error);
+    if (!text) {
+        Debug::LogError("Physics settings: cannot read " + file.string() + " (" + error +
+                        "); only the built-in layers are known.");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), file.string());
+    return FromJson(*text, file.string());
 }
 
 std::optional<PhysicsSettings> PhysicsSettings::FromJson(std::string_view text,

@@ -3,10 +3,11 @@
 #include <stb_truetype.h>
 
 #include <atomic>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <tuple>
+
+#include "platform/resources/Resources.h"
 
 namespace hh {
 
@@ -52,16 +53,14 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
 }
 
 std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
+    std::string readError;
+    const std::optional<std::string> read = Resources::ReadFile(file, readError);
+    if (!read) {
         if (error)
-            *error = "cannot open font file '" + file.string() + "'";
+            *error = "cannot read font file '" + file.string() + "': " + readError;
         return nullptr;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return FromBytes(std::move(bytes), file.stem().string(), error);
+    return FromBytes(std::vector<uint8_t>(read->begin(), read->end()), file.stem().string(), error);
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {

@@ -7,7 +7,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+
+#include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
@@ -37,17 +38,15 @@ Texture::Texture(std::string name, int width, int height, TextureFormat format, 
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
+    std::string readError;
+    const std::optional<std::string> bytes = Resources::ReadFile(file, readError);
+    if (!bytes) {
         if (error)
-            *error = "cannot open image file '" + file.string() + "'";
+            *error = "cannot read image file '" + file.string() + "': " + readError;
         return nullptr;
     }
-    std::vector<char> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     std::string decodeError;
-    auto texture = Decode(bytes.data(), bytes.size(), file.stem().string(), &decodeError);
+    auto texture = Decode(bytes->data(), bytes->size(), file.stem().string(), &decodeError);
     if (!texture && error)
         *error = "'" + file.string() + "': " + decodeError;
     return texture;

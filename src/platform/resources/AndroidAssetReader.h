@@ -20,6 +20,8 @@ public:
     explicit AndroidAssetReader(AAssetManager* manager);
 
     AssetRead Read(std::string_view name) const override;
+    bool Has(std::string_view name) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
 
 private:
     AAssetManager* manager_;

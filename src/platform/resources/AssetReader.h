@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hh {
 
@@ -37,6 +38,11 @@ public:
 
     // The whole file, or the reason it cannot be read. Never throws.
     virtual AssetRead Read(std::string_view name) const = 0;
+    // True when name is a file this reader would read (checked without reading it).
+    virtual bool Has(std::string_view name) const { return Read(name).bytes.has_value(); }
+    // The names of the files directly inside folder ("Sound" gives "Sound/a.wav", ...), sorted;
+    // empty when there is no such folder or its name is not safe.
+    virtual std::vector<std::string> List(std::string_view /*folder*/) const { return {}; }
 
     // The reader of this build. The desktop's default reads files under Resources::Root();
     // Android has none until the start-up code installs one with the activity's asset

@@ -16,8 +16,11 @@ public:
     explicit FileAssetReader(std::filesystem::path root = {});
 
     AssetRead Read(std::string_view name) const override;
+    bool Has(std::string_view name) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
 
 private:
+    static AssetRead Check(const std::filesystem::path& root, std::string_view name);
     std::filesystem::path Root() const;
 
     std::filesystem::path root_;

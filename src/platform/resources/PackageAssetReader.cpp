@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/resources/AssetFile.h"
@@ -70,14 +71,13 @@ PackageAssetReader::PackageAssetReader(std::unique_ptr<Archive> archive)
 
 PackageAssetReader::~PackageAssetReader() = default;
 
-AssetRead PackageAssetReader::Read(std::string_view name) const {
+AssetRead PackageAssetReader::Find(std::string_view name, long long& index) const {
     if (!IsSafeName(name))
         return AssetRead::Failed(AssetProblem::Refused,
                                  "refused: names must stay inside the assets folder");
     const std::string entry = kFolder + std::string(name);
-    std::lock_guard lock(mutex_);
     zip_t* zip = archive_->zip;
-    const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
+    index = zip_name_locate(zip, entry.c_str(), 0);
     if (index < 0) {
         // A folder of the package is stored as "name/", or only implied by its files' names.
         const bool folder = zip_name_locate(zip, (entry + "/").c_str(), 0) >= 0;
@@ -87,6 +87,47 @@ AssetRead PackageAssetReader::Read(std::string_view name) const {
     }
     if (IsStoredLink(zip, static_cast<zip_uint64_t>(index)))
         return AssetRead::Failed(AssetProblem::NotAFile, "not a regular file (a stored link)");
+    return AssetRead{};
+}
+
+bool PackageAssetReader::Has(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    long long index = -1;
+    return Find(name, index).problem == AssetProblem::None;
+}
+
+std::vector<std::string> PackageAssetReader::List(std::string_view folder) const {
+    std::vector<std::string> names;
+    if (!IsSafeName(folder))
+        return names;
+    const std::string prefix = kFolder + std::string(folder) + "/";
+    std::lock_guard lock(mutex_);
+    zip_t* zip = archive_->zip;
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* entry = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+        if (!entry)
+            continue;
+        std::string_view rest(entry);
+        if (!rest.starts_with(prefix))
+            continue;
+        rest.remove_prefix(prefix.size());
+        // Files directly inside the folder: not its sub-folders, not the folder's own entry.
+        if (rest.empty() || rest.find('/') != std::string_view::npos ||
+            IsStoredLink(zip, static_cast<zip_uint64_t>(i)))
+            continue;
+        names.push_back(std::string(folder) + "/" + std::string(rest));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+AssetRead PackageAssetReader::Read(std::string_view name) const {
+    std::lock_guard lock(mutex_);
+    long long index = -1;
+    if (AssetRead problem = Find(name, index); problem.problem != AssetProblem::None)
+        return problem;
+    zip_t* zip = archive_->zip;
     zip_stat_t stat;
     if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
         !(stat.valid & ZIP_STAT_SIZE))

@@ -27,8 +27,13 @@ public:
     ~PackageAssetReader() override;
 
     AssetRead Read(std::string_view name) const override;
+    bool Has(std::string_view name) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
 
 private:
+    // The entry's index when name is a regular entry, or why it cannot be read.
+    AssetRead Find(std::string_view name, long long& index) const;
+
     std::unique_ptr<Archive> archive_;
     mutable std::mutex mutex_;
 };

@@ -22,6 +22,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/resources/AssetFile.h"
+#include "platform/resources/AssetReader.h"
 
 namespace hh {
 namespace fs = std::filesystem;
@@ -192,8 +193,7 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
                                             std::initializer_list<std::string_view> extensions) {
     for (std::string_view extension : extensions) {
         fs::path candidate = root / (std::string(path) + std::string(extension));
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec))
+        if (IsFile(candidate))
             return candidate;
     }
     return std::nullopt;
@@ -202,30 +202,51 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
 fs::path Resources::FileBeside(const fs::path& file, const fs::path& root,
                                std::string_view extension) {
     fs::path found = file;
-    std::error_code ec;
-    if (found.is_relative() && !fs::exists(found, ec) && fs::exists(root / found, ec))
+    if (found.is_relative() && !IsFile(found) && IsFile(root / found))
         found = root / found;
     return found.replace_extension(extension);
 }
 
 std::string Resources::ReadTextFile(const fs::path& file) {
     std::string error;
-    std::optional<std::string> text = AssetFile::Read(file, error);
+    std::optional<std::string> text = ReadFile(file, error);
     if (!text)
         throw std::runtime_error("cannot read '" + file.string() + "': " + error);
     return std::move(*text);
+}
+
+std::optional<std::string> Resources::AssetName(const fs::path& file) {
+    std::error_code ec;
+    const fs::path root = fs::absolute(Root(), ec).lexically_normal();
+    const fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(root);
+    if (rel.empty() || *rel.begin() == ".." || rel == ".")
+        return std::nullopt;
+    return rel.generic_string();
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file, std::string& error) {
+    if (std::optional<std::string> name = AssetName(file)) {
+        AssetRead read = AssetReader::Current().Read(*name);
+        if (!read)
+            error = read.error;
+        return std::move(read.bytes);
+    }
+    return AssetFile::Read(file, error);
+}
+
+bool Resources::IsFile(const fs::path& file) {
+    if (std::optional<std::string> name = AssetName(file))
+        return AssetReader::Current().Has(*name);
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {
     std::vector<std::string> names;
     if (!IsSafeName(folder))
         return names;
-    std::error_code ec;
-    for (fs::directory_iterator it(Root() / fs::path(std::string(folder)), ec), end;
-         !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec))
-            names.push_back(std::string(folder) + "/" + it->path().stem().string());
-    }
+    for (const std::string& file : AssetReader::Current().List(folder))
+        names.push_back(std::string(folder) + "/" + fs::path(file).stem().string());
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;

@@ -1,8 +1,12 @@
 #pragma once
 // Game resources by name, such as "Sound/转盘", "Material/Green_Bed" or "Icon/skin_1", read
-// from the assets folder. Asset types belong to the modules that define them: each module
-// registers one loader per type, which turns a name into an object and knows the file
-// extensions of its type (FindFile helps with that).
+// from the assets folder. Every byte of an asset comes through AssetReader::Current(): plain
+// files on the desktop, the package on a phone or with --assets-package; paths below Root()
+// are turned into asset names for it (ReadFile, IsFile, FindFile, List). Only a file named from
+// outside the assets folder (a scene on the command line, a test's fixture) is read from disk,
+// by the same rule (regular files of at most AssetFile::kMaxBytes). Asset types belong to the
+// modules that define them: each module registers one loader per type, which turns a name into an
+// object and knows the file extensions of its type (FindFile helps with that).
 //
 // Load caches per (type, name): asking again gives the same object until UnloadAll. A name
 // that cannot be loaded gives nullptr and one log line the first time, not on every call.
@@ -67,6 +71,14 @@ public:
     // The whole file as text, for loaders; throws std::runtime_error when it cannot be read
     // (a loader that throws gives one log line and no resource).
     static std::string ReadTextFile(const std::filesystem::path& file);
+    // The whole file, or none with the reason in error. The one way any asset is read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                               std::string& error);
+    // True when file is a file ReadFile would read (checked without reading it).
+    static bool IsFile(const std::filesystem::path& file);
+    // The asset name of a path below Root() ("assets/Sound/a.wav" gives "Sound/a.wav"), judged
+    // by the path alone; none for a path outside it.
+    static std::optional<std::string> AssetName(const std::filesystem::path& file);
 
     // The names of the assets in a folder of the assets root ("Sound" gives "Sound/转盘", ...):
     // its files without their extension, sorted; empty when there is no such folder.

@@ -3,8 +3,8 @@
 // The sprite loader only checks that the picture exists and reads its size from the PNG
 // header; pixels are the renderer's business.
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
 
 #include "platform/resources/Resources.h"
@@ -14,10 +14,12 @@ namespace {
 
 // Width and height from a PNG's IHDR chunk, or zeros.
 std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::string error;
+    const std::optional<std::string> bytes = Resources::ReadFile(file, error);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+    if (!bytes || bytes->size() < head.size())
         return {0, 0};
+    std::copy_n(bytes->begin(), head.size(), head.begin());
     if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
         return {0, 0};
     auto be32 = [&](int at) {

@@ -1,8 +1,8 @@
 #include "sdk/config/VRNProperties.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/resources/Resources.h"
 
 namespace hh::Varno {
 namespace {
@@ -33,13 +33,11 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 }  // namespace
 
 std::optional<VRNProperties::Table> VRNProperties::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string error;
+    const std::optional<std::string> text = Resources::ReadFile(path, error);
+    if (!text)
         return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return Parse(text);
+    return Parse(*text);
 }
 
 VRNProperties::Table VRNProperties::Parse(std::string_view text) {

@@ -49,6 +49,35 @@ extern "C" void AAsset_close(AAsset* asset) {
     delete asset;
 }
 
+// An asset whose bytes are "<huge>" says it is larger than any asset may be.
+extern "C" long long AAsset_getLength64(AAsset* asset) {
+    return asset->bytes == "<huge>" ? (1ll << 40) : static_cast<long long>(asset->bytes.size());
+}
+
+struct AAssetDir {
+    std::vector<std::string> files;
+    size_t next = 0;
+};
+
+// Like the NDK's: the files directly inside the folder, never its sub-folders.
+extern "C" AAssetDir* AAssetManager_openDir(AAssetManager* mgr, const char* dirName) {
+    auto* dir = new AAssetDir;  // freed by AAssetDir_close, as the NDK's are
+    const std::string prefix = std::string(dirName) + "/";
+    for (const auto& [name, bytes] : mgr->files) {
+        if (name.starts_with(prefix) && name.find('/', prefix.size()) == std::string::npos)
+            dir->files.push_back(name.substr(prefix.size()));
+    }
+    return dir;
+}
+
+extern "C" const char* AAssetDir_getNextFileName(AAssetDir* dir) {
+    return dir->next < dir->files.size() ? dir->files[dir->next++].c_str() : nullptr;
+}
+
+extern "C" void AAssetDir_close(AAssetDir* dir) {
+    delete dir;
+}
+
 namespace hh {
 namespace {
 
@@ -121,6 +150,12 @@ TEST_F(FileAssetReaderTest, MissingFilesFoldersAndEscapesGiveAReason) {
     }
     // A link that stays inside the folder is an ordinary file.
     EXPECT_EQ(reader.Read("kept_link.txt").bytes, "kept");
+    // Listing and asking follow the same rule: only what Read would read.
+    EXPECT_EQ(reader.List("inner"), (std::vector<std::string>{"inner/kept.txt"}));
+    EXPECT_EQ(reader.List("link_out"), std::vector<std::string>{});
+    EXPECT_TRUE(reader.Has("inner/kept.txt"));
+    EXPECT_FALSE(reader.Has("secret_link.txt"));
+    EXPECT_FALSE(reader.Has("inner"));
 }
 
 TEST_F(FileAssetReaderTest, TheDefaultReaderFollowsTheAssetsFolder) {
@@ -165,6 +200,24 @@ TEST(AndroidAssetReaderTest, ReadsWholeAssetsInChunksAndClosesEveryOne) {
         EXPECT_FALSE(reader.Read(name)) << name;
     EXPECT_EQ(package.opened, 4);  // refused before the package is asked
     EXPECT_FALSE(AndroidAssetReader(nullptr).Read("empty.txt"));
+}
+
+TEST(AndroidAssetReaderTest, ListsAFoldersFilesKnowsWhatItHasAndRefusesTheOversized) {
+    AAssetManager package;
+    package.files = {{"Sound/b.wav", "b"},
+                     {"Sound/a.wav", "a"},
+                     {"Sound/Sub/c.wav", "c"},
+                     {"huge.png", "<huge>"}};
+    AndroidAssetReader reader(&package);
+    EXPECT_EQ(reader.List("Sound"), (std::vector<std::string>{"Sound/a.wav", "Sound/b.wav"}));
+    EXPECT_TRUE(reader.List("None").empty());
+    EXPECT_TRUE(reader.List("../Sound").empty());
+    EXPECT_TRUE(reader.Has("Sound/a.wav"));
+    EXPECT_FALSE(reader.Has("Sound/none.wav"));
+    AssetRead huge = reader.Read("huge.png");
+    EXPECT_EQ(huge.problem, AssetProblem::ReadFailed);
+    EXPECT_NE(huge.error.find("larger than"), std::string::npos) << huge.error;
+    EXPECT_EQ(package.opened, package.closed);
 }
 
 }  // namespace

@@ -99,6 +99,12 @@ TEST_F(PackageAssetReaderTest, WhatIsNotARegularEntryWithinTheLimitGivesAReason)
         EXPECT_NE(read.error.find(c.reason), std::string::npos) << c.name << ": " << read.error;
     }
     EXPECT_EQ(reader->Read("Configs/CN/a.properties").bytes, "a=1\n");
+    // Listing and asking follow the same rule: only what Read would read.
+    EXPECT_EQ(reader->List("Configs/CN"), (std::vector<std::string>{"Configs/CN/a.properties"}));
+    EXPECT_EQ(reader->List("Configs"), std::vector<std::string>{});
+    EXPECT_TRUE(reader->Has("Configs/CN/a.properties"));
+    EXPECT_FALSE(reader->Has("link.txt"));
+    EXPECT_FALSE(reader->Has("Configs"));
 }
 
 TEST_F(PackageAssetReaderTest, ADamagedEntryIsAnErrorNotWrongBytes) {

@@ -9,6 +9,7 @@ extern "C" {
 
 struct AAssetManager;
 struct AAsset;
+struct AAssetDir;
 
 enum {
     AASSET_MODE_UNKNOWN = 0,
@@ -20,4 +21,8 @@ enum {
 AAsset* AAssetManager_open(AAssetManager* mgr, const char* filename, int mode);
 int AAsset_read(AAsset* asset, void* buf, size_t count);
 void AAsset_close(AAsset* asset);
+long long AAsset_getLength64(AAsset* asset);
+AAssetDir* AAssetManager_openDir(AAssetManager* mgr, const char* dirName);
+const char* AAssetDir_getNextFileName(AAssetDir* assetDir);
+void AAssetDir_close(AAssetDir* assetDir);
 }
