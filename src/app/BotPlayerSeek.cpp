@@ -1,6 +1,7 @@
-// The bot as the hunter: it turns toward a prop near the crosshair with the stick, tilts the
-// view until the crosshair rests on it, and lets go so that the guess slider starts. A prop it
-// cannot bring under the crosshair in a few seconds is left for another one.
+// The bot as the hunter: it turns with the stick toward a prop (the one it needs the least turn
+// to face, behind the view too, as a person looks round), tilts the view until the crosshair
+// rests on it, and lets go so that the guess slider starts. A prop it cannot bring under the
+// crosshair in a few seconds is left for another one.
 #include <cmath>
 #include <limits>
 
@@ -24,32 +25,31 @@ namespace {
 
 constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
 constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
-constexpr float kNearestGuess = 5.f;   // world units: nearer props are out of the aim's reach
+constexpr float kGuessVariety = 20.f;  // degrees of turn a random draw may outweigh
+
+// The signed turn about the vertical, in degrees, from the yaw to facing the point from at.
+float TurnToward(glm::vec3 point, glm::vec3 at, float yaw) {
+    glm::vec3 d = point - at;
+    return MathUtil::WrapAngle(glm::degrees(std::atan2(d.x, d.z)) - yaw);
+}
 
 }  // namespace
 
+// The prop to aim at next: one the view needs the least turn to face, with a little seeded
+// variety. Props behind the view count too: a person looks round for them.
 GameObject* BotPlayer::ChooseGuess() {
     GameManager& gm = GameManager::Instance();
-    Camera* camera = Camera::main();
-    SeekPanel* seek = targets_.seekPanel.TryGet();
-    if (camera == nullptr || seek == nullptr)
-        return nullptr;
-    glm::vec2 cross(seek->transform().position());
-    glm::vec3 eye = camera->transform().position();
+    const Transform& hunter = gm.HideAndSeek->m_SelectionGhost->transform();
+    const glm::vec3 at = hunter.position();
+    const float yaw = hunter.localEulerAngles().y;
     GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const Ref<HideObject>& prop : gm.SceneSetting.HideSetting_->m_OptionalObjs) {
         GameObject& o = prop->gameObject();
         if (!o.activeInHierarchy() || triedTargets_.count(o.name()))
             continue;
-        // Props close to the hunter are out of the aim's reach (it pitches 40 degrees).
-        if (GroundDistance(o.transform().position(), eye) < kNearestGuess)
-            continue;
-        glm::vec3 s = camera->WorldToScreenPoint(o.transform().position() + glm::vec3(0, 0.4f, 0));
-        if (s.z <= 0.f)
-            continue;  // behind the view
-        // Prefer props near the crosshair, with a little seeded variety.
-        float score = glm::length(glm::vec2(s) - cross) + 120.f * float(rng_.UnitInclusive());
+        float score = std::abs(TurnToward(o.transform().position(), at, yaw)) +
+                      kGuessVariety * float(rng_.UnitInclusive());
         if (score < bestScore) {
             bestScore = score;
             best = &o;
@@ -84,10 +84,8 @@ void BotPlayer::OnSeek(Scene& scene) {
     }
     // Turn toward the prop first, then tilt until the crosshair rests on it.
     GameBoss& hunter = *GameManager::Instance().HideAndSeek->m_SelectionGhost;
-    glm::vec3 d = target->transform().position() - hunter.transform().position();
-    float wanted = glm::degrees(std::atan2(d.x, d.z));
-    float yaw = MathUtil::WrapAngle(hunter.transform().localEulerAngles().y);
-    float turn = MathUtil::WrapAngle(wanted - yaw);
+    float turn = TurnToward(target->transform().position(), hunter.transform().position(),
+                            hunter.transform().localEulerAngles().y);
     glm::vec2 cross(seekObj->transform().position());
     glm::vec3 s =
         camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
