@@ -7,8 +7,9 @@
 #
 # Defaults: the release build, seeds 0 to 49, 20 levels each, every advertisement earned, 4
 # runs at a time, races of at most 180 s. Prints one line per seed, then a summary with the
-# median and the longest race of all seeds; exits 1 when any seed failed. The event log and
-# output of a failed seed are kept and named in its line.
+# median and the longest race of all seeds, then how often the bot pressed each button of the
+# result cards and offers; exits 1 when any seed failed. The event log and output of a failed
+# seed are kept and named in its line.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -49,8 +50,8 @@ export HH_ASSETS="${HH_ASSETS:-$root/assets}"
 work=$(mktemp -d "${TMPDIR:-/tmp}/sweep.XXXXXX")
 keep=0
 
-# One seed: writes its line to $work/<seed>.line and the length of each of its races, one a
-# line, to $work/<seed>.races.
+# One seed: writes its line to $work/<seed>.line, the length of each of its races, one a line,
+# to $work/<seed>.races, and each button the bot pressed on purpose to $work/<seed>.presses.
 run_seed() {
     seed=$1
     dir="$work/$seed"
@@ -60,6 +61,7 @@ run_seed() {
         --events "$dir/events" >"$dir/output" 2>&1
     rc=$?
     errors=$(grep -c '^\[error\]' "$dir/output")
+    sed -n 's/^\[info\] The bot presses //p' "$dir/output" >"$work/$seed.presses"
     # Longest race: from each "RaceStage Prepare" to the next "RaceStage Settlement"; a race
     # still running at the end counts up to the last line of the log.
     awk -v max="$max_race" -v seed="$seed" -v rc="$rc" -v errors="$errors" \
@@ -136,5 +138,8 @@ total=$((passed + failed))
 echo "summary: $total seeds ($first..$last), $levels levels each, ads $ads: $passed passed," \
      "$failed failed; $races races, median race $median s, longest race $longest s" \
      "(seed $longest_seed), limit $max_race s"
+# Which buttons of the result cards and offers the bot played, and how often.
+echo "buttons the bot pressed:"
+cat "$work"/*.presses 2>/dev/null | sort | uniq -c | sort -k2
 [ "$keep" -eq 1 ] || rm -rf "$work"
 [ "$failed" -eq 0 ]

@@ -161,8 +161,18 @@ void BotPlayer::Decide(Scene& scene) {
             hideSpotChosen_ = false;
             guessesMade_ = 0;
             triedTargets_.clear();
+            hunterOfferPlanned_ = Chance(settings_.hunterOfferChance);
         }
     }
+    if (gm.InnerType() == GameMode::Race && gm.RaceStage() == RaceStage::Prepare)
+        reviveAsked_ = false;  // a new race
+    // A fresh revive offer: take it, by a seeded choice, unless its advertisement failed
+    // earlier in this race.
+    const bool reviveShown = Shown(targets_.reviveButton.TryGet());
+    if (reviveShown && !reviveShown_)
+        reviveAnswer_ =
+            !reviveAsked_ && Chance(settings_.reviveChance) ? ReviveAnswer::Take : GiveUpAnswer();
+    reviveShown_ = reviveShown;
     if (now_ < busyUntil_)
         return;
     if (TapIfShown(targets_.guideTip))
@@ -176,17 +186,19 @@ void BotPlayer::Decide(Scene& scene) {
         return;
     }
     if (gm.InnerType() == GameMode::Race) {
-        // The race's tip waits for a tap; a caught racer takes the revive offer.
-        if (TapIfShown(targets_.raceTip) || TapIfShown(targets_.reviveButton))
+        // The race's tip waits for a tap; a caught racer answers the revive offer.
+        if (TapIfShown(targets_.raceTip))
             return;
+        if (reviveShown) {
+            OnReviveOffer();
+            return;
+        }
         OnRace(scene);
         return;
     }
     switch (gm.HideStage()) {
         case HideStage::RandomChoose:
-            if (settings_.hunterOfferEvery > 0 &&
-                levelsStarted_ % settings_.hunterOfferEvery == settings_.hunterOfferEvery - 1)
-                TapIfShown(targets_.hunterButton);
+            OnHunterOffer();
             break;
         case HideStage::Hide:
             OnHide();
@@ -210,22 +222,6 @@ void BotPlayer::OnHome() {
     if (TapIfShown(targets_.startPanel)) {
         ++levelsStarted_;
         Wait(3.0);  // the fade into the level
-    }
-}
-
-void BotPlayer::OnResult() {
-    bool useAd = settings_.adButtonEvery > 0 &&
-                 resultsSeen_ % settings_.adButtonEvery == settings_.adButtonEvery - 1;
-    for (const BotTargets::ResultPanel& panel : targets_.results) {
-        GameObject* button = useAd ? panel.adButton.TryGet() : nullptr;
-        if (!Shown(button))
-            button = panel.plainButton.TryGet();
-        if (!Shown(button))
-            continue;
-        Tap(ScreenCenterOf(*button));
-        ++resultsSeen_;
-        Wait(2.5);
-        return;
     }
 }
 

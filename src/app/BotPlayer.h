@@ -31,12 +31,16 @@ class Scene;
 
 class BotPlayer : public SceneSystem {
 public:
+    // The chances of the bot's seeded choices, from 0 (never) to 1 (always). Over many levels
+    // every button of every result card and of the two offers gets pressed.
     struct Settings {
         unsigned seed = 1;
-        // Every n-th result uses the advertisement button (0: never).
-        int adButtonEvery = 3;
-        // Every n-th level buys the hunter role when offered (0: never).
-        int hunterOfferEvery = 0;
+        // A result card's advertisement button instead of its plain one.
+        double resultAdChance = 0.5;
+        // The hunter offer at the start of a hide-and-seek level, once per level.
+        double hunterOfferChance = 0.25;
+        // The revive offer of a caught racer; otherwise it closes the offer or lets it run out.
+        double reviveChance = 0.75;
         // The scene generator's list of the buttons no type tells apart (BotTargets::ListFor);
         // empty: the game scene's list.
         std::filesystem::path targetsFile = {};
@@ -61,7 +65,14 @@ private:
     void OnHome();
     void OnHide();
     void OnSeek(Scene& scene);
+    // Result cards and the two offers (BotPlayerOffers.cpp).
     void OnResult();
+    void OnHunterOffer();
+    void OnReviveOffer();
+    enum class ReviveAnswer { Take, Close, RunOut };
+    ReviveAnswer GiveUpAnswer();
+    bool Chance(double p);
+    void Press(GameObject& button);
     void OnRace(Scene& scene);
     RacePlayer* Racer(Scene& scene);
     // Shop visits (BotPlayerShop.cpp).
@@ -102,8 +113,11 @@ private:
     Pcg32 rng_;
     int levelsCompleted_ = 0;
     int levelsStarted_ = 0;
-    int resultsSeen_ = 0;
     bool inResult_ = false;
+    bool hunterOfferPlanned_ = false;  // this level's offer is to be taken (once)
+    bool reviveShown_ = false;         // the revive offer was on screen at the last look
+    bool reviveAsked_ = false;         // this race's revive advertisement was asked for
+    ReviveAnswer reviveAnswer_ = ReviveAnswer::Take;
     Finger finger_ = Finger::Up;
     glm::vec2 stickCenter_{270.f, 260.f};
     bool hideSpotChosen_ = false;

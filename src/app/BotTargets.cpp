@@ -186,10 +186,15 @@ void FindPlay(Search& s, GameManager& gm, BotTargets& t) {
         mode ? "GameModeHideAndSeek.m_Player is not set" : "GameManager.HideAndSeek is not set");
     auto* race = s.Require(s.scene().FindObjectOfType<RaceGamePanel>(true), "the race's tip",
                            "no RaceGamePanel in the scene");
-    if (race != nullptr)
+    if (race != nullptr) {
         if (auto* tip = s.Require(race->TipPanel.TryGet(), "the race's tip",
                                   "RaceGamePanel.TipPanel is not set"))
             t.raceTip = &tip->gameObject();
+        if (auto* close =
+                s.Require(race->ReplayCloseBtn.TryGet(), "the revive offer's close button",
+                          "RaceGamePanel.ReplayCloseBtn is not set"))
+            t.reviveCloseButton = &close->gameObject();
+    }
     t.reviveButton = s.Listed("reviveButton", "the race's revive button");
 }
 

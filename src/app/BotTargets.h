@@ -3,11 +3,12 @@
 // scene so that a renamed or missing one is reported instead of leaving the bot standing.
 //
 // Most are found by component type or through the game's own references: the TapToStartPanel,
-// the one Joystick, the RaceGamePanel's tip, the SettlementPanel's six result panels, the
-// SkinItem and SceneItem shop rows, the GameManager's screens and head bar, the GuideManager's
-// tip. The few plain buttons that no type tells apart (the home screen's two shop buttons, each
-// result panel's advertisement and plain button, the race's revive button) come from a list
-// the scene generator writes beside the scene (tools/bot_targets.py: game.bot.json).
+// the one Joystick, the RaceGamePanel's tip and revive close button, the SettlementPanel's six
+// result panels, the SkinItem and SceneItem shop rows, the GameManager's screens and head bar,
+// the GuideManager's tip. The few plain buttons that no type tells apart (the home screen's two
+// shop buttons, each result panel's advertisement and plain button, the race's revive button)
+// come from a list the scene generator writes beside the scene (tools/bot_targets.py:
+// game.bot.json).
 
 #include <filesystem>
 #include <string>
@@ -47,6 +48,7 @@ public:
     Ref<SeekPanel> seekPanel;
     Ref<GameObject> raceTip;
     Ref<GameObject> reviveButton;
+    Ref<GameObject> reviveCloseButton;
     std::vector<ResultPanel> results;       // hide, seek, race; each win, then lose
     std::vector<Ref<ShopRow>> shopRows[2];  // ghost skins, then maps; in row order
 

@@ -32,7 +32,7 @@ TEST_F(BotTargetsTest, TheShippedSceneHasEveryTarget) {
     EXPECT_THAT(problems, IsEmpty());
     for (const Ref<GameObject>* target :
          {&t.guideTip, &t.startPanel, &t.skinShopButton, &t.mapShopButton, &t.shop, &t.homeButton,
-          &t.hunterButton, &t.raceTip, &t.reviveButton})
+          &t.hunterButton, &t.raceTip, &t.reviveButton, &t.reviveCloseButton})
         EXPECT_TRUE(target->IsAlive());
     EXPECT_TRUE(t.goldLabel && t.joystick && t.player && t.seekPanel);
     // Six result panels, each with its plain button; all but the lost hunt offer an ad.
@@ -77,7 +77,9 @@ struct MissingCase {
     std::filesystem::path list = {};  // the shipped list when empty
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BotMissingTargetTest : public BotTargetsTest,
                              public testing::WithParamInterface<MissingCase> {};
