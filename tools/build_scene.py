@@ -316,7 +316,8 @@ def head_panel(t):
 
 
 def main_ui(t, shop):
-    start = comp("Button")
+    # A screen-wide control darkens under the finger but does not shrink.
+    start = comp("Button", pressedScale=1.0)
     tap_to_start = obj("TapToStart", [rect((0, 0), (1, 1), pos=(0, 0), size=(0, -600)),
                                       image("#00000001", raycast=True), start,
                                       comp("TapToStartPanel")], [

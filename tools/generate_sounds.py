@@ -728,9 +728,92 @@ def fx_alarm(rng):
     return apply(tone, adsr(n, 0.02, 0.1, 1.0, 0.1))
 
 
+# ---------------------------------------------------------------- interface sounds
+# Short and soft: they answer fingers many times a minute, under the music and the effects.
+
+def fx_click(rng):
+    """A tap: a woody 'tok', mostly a pitched knock with a breath of noise."""
+    n = samples(0.07)
+    knock = apply(osc(n, glide(n, 1250, 700, curve=3)), pluck_env(n, 0.0008, 0.012, 0.01))
+    tap = apply(svf(noise(n, rng), 4200, 1.2, "band"), pluck_env(n, 0.0005, 0.004, 0.004))
+    return add(knock, tap, gains=[1.0, 0.35])
+
+
+def fx_denied(rng):
+    """Cannot do that: a low, soft double buzz, 'bzz-bzz', falling a little."""
+    buf = silence(samples(0.32))
+    for k, f in enumerate((196.0, 174.6)):
+        n = samples(0.12)
+        tone = svf(add(osc(n, f, "square"), osc(n, f * 1.01, "saw"), gains=[0.7, 0.4]), 1100)
+        mix(buf, apply(tone, adsr(n, 0.004, 0.03, 0.7, 0.03)), samples(k * 0.15), 0.9)
+    return buf
+
+
+def fx_coin_collect(rng):
+    """A coin landing in the purse: one bright, short 'ting'."""
+    n = samples(0.22)
+    ring = add(osc(n, hz("E6")), osc(n, hz("B6")), osc(n, 2 * hz("B6")),
+               gains=[1.0, 0.6, 0.15])
+    return apply(ring, pluck_env(n, 0.001, 0.06, 0.02))
+
+
+def fx_card_pop(rng):
+    """A result card springing in: a quick upward 'fwip' into a rounded pop."""
+    n = samples(0.3)
+    fwip = apply(svf(noise(n, rng), glide(n, 700, 5200), 2.0, "band"),
+                 [math.sin(math.pi * min(1.0, i / (0.18 * SR))) ** 2 if i < 0.18 * SR else 0.0
+                  for i in range(n)])
+    m = samples(0.16)
+    pop = apply(osc(m, glide(m, 300, 720, curve=2)), pluck_env(m, 0.002, 0.04, 0.03))
+    mix(fwip, pop, samples(0.12), 0.9)
+    return fwip
+
+
+def fx_cheer(rng):
+    """Won: a small crowd's 'yaaay' with clapping, swelling and fading."""
+    length = 2.2
+    buf = silence(samples(length))
+    for _ in range(14):
+        start = rng.uniform(0.0, 0.25)
+        dur = rng.uniform(1.1, 1.8)
+        n = samples(dur)
+        f0 = rng.uniform(190, 420)
+        pitch = vibrato(lerp_list(n, [(0, f0 * 0.9), (0.15, f0 * 1.12), (dur, f0 * 0.95)]),
+                        rng.uniform(5, 7), 0.03, 0.2)
+        vowel = [(rng.uniform(700, 900), 6, 1.0), (rng.uniform(1100, 1500), 8, 0.6),
+                 (2700, 10, 0.3)]
+        voice = voiced(voice_source(pitch, rng, 0.08), vowel)
+        mix(buf, apply(voice, adsr(n, 0.08, 0.3, 0.7, 0.5)), samples(start),
+            rng.uniform(0.25, 0.45))
+    t = 0.05
+    while t < length - 0.3:
+        n = samples(0.05)
+        clap = apply(svf(noise(n, rng), rng.uniform(1300, 2000), 1.1, "band"),
+                     pluck_env(n, 0.0005, 0.012, 0.01))
+        fade = 1.0 - t / length
+        mix(buf, clap, samples(t), 0.9 * fade)
+        t += rng.uniform(0.035, 0.09)
+    air = apply(svf(noise(samples(length), rng), 2500, 0.5), adsr(samples(length), 0.1, 0.4,
+                                                                   0.6, 1.0))
+    mix(buf, air, 0, 0.12)
+    return buf
+
+
+def fx_lose_beat(rng):
+    """Lost: one muffled low 'dum... dum' that lands the result, no fanfare."""
+    buf = silence(samples(0.9))
+    for k, (f, gain) in enumerate(((98.0, 1.0), (73.4, 0.9))):
+        n = samples(0.5)
+        body = apply(osc(n, glide(n, f * 1.6, f, curve=3)), pluck_env(n, 0.002, 0.16, 0.05))
+        skin = apply(svf(noise(n, rng), 400, 0.8), pluck_env(n, 0.001, 0.03, 0.02))
+        mix(buf, add(body, skin, gains=[1.0, 0.4]), samples(k * 0.32), gain)
+    return buf
+
+
 # ---------------------------------------------------------------- output
 
-# Resource name -> (generator, loops seamlessly, seed). Names are used exactly as written.
+# Resource name -> (generator, loops seamlessly, seed[, peak dBFS]). Names are used exactly
+# as written.
 SOUNDS = {
     "转盘": (music_spinner, True, 101),
     "躲藏阶段BGM": (music_hiding, True, 102),
@@ -752,6 +835,13 @@ SOUNDS = {
     "CountDown": (fx_countdown, False, 211),
     "倒计时1下": (fx_go, False, 212),
     "警报": (fx_alarm, False, 213),
+    # Interface sounds, quieter than the game's own (peak in dBFS as the fourth value).
+    "Click": (fx_click, False, 301, -12),
+    "Denied": (fx_denied, False, 302, -9),
+    "Coin": (fx_coin_collect, False, 303, -11),
+    "CardPop": (fx_card_pop, False, 304, -9),
+    "Cheer": (fx_cheer, False, 305, -8),
+    "LoseBeat": (fx_lose_beat, False, 306, -6),
 }
 
 
@@ -763,10 +853,10 @@ def fade_edges(buf, fade_in=0.003, fade_out=0.015):
         buf[-1 - i] *= i / b
 
 
-def normalise(buf):
-    """Peaks to PEAK, but dense effects (a steady siren) no louder than RMS_CAP."""
+def normalise(buf, peak_db=-3):
+    """Peaks to peak_db, but dense effects (a steady siren) no louder than RMS_CAP."""
     peak = max(abs(s) for s in buf) or 1.0
-    gain = PEAK / peak
+    gain = (PEAK if peak_db == -3 else 10 ** (peak_db / 20)) / peak
     rms = math.sqrt(sum(s * s for s in buf) / len(buf)) * gain
     if rms > RMS_CAP:
         gain *= RMS_CAP / rms
@@ -784,11 +874,11 @@ def write_wav(path, buf):
 
 
 def render(name):
-    generator, is_loop, seed = SOUNDS[name]
+    generator, is_loop, seed, *level = SOUNDS[name]
     buf = generator(random.Random(seed))
     if not is_loop:
         fade_edges(buf)
-    return normalise(buf)
+    return normalise(buf, *level)
 
 
 def main(argv):

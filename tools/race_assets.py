@@ -375,7 +375,7 @@ def race_game_parts():
             "RaceGhostMarker", m_Marker=ref(marker, "RectTransform"),
             m_Icon=ref(marker_icon, "Image"), m_Label=ref(marker_label, "Text"),
             m_EdgeMargin=0.13, m_Height=5.5)], [marker]),
-        obj("TipPanel", [stretch(), image("#000000AA"), comp("Button")], [
+        obj("TipPanel", [stretch(), image("#000000AA"), comp("Button", pressedScale=1.0)], [
             label("Text", "When the alarm sounds the ghost looks across the course.\n"
                           "Hide behind a wall before it opens its eye!",
                   size=(940, 420), font=56, pos=(0, 120)),

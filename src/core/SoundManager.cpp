@@ -4,6 +4,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/data/Reflect.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/EventSystem.h"
 
 namespace hh {
 namespace {
@@ -20,6 +22,14 @@ void SoundManager::Start() {
     IsMuted = GameSave::GetMuted() == 1;
     VoiceOnBtn->SetActive(!IsMuted);
     VoiceOffBtn->SetActive(IsMuted);
+    tapListener_ = scene().System<EventSystem>().onTap().AddListener(
+        [this](Selectable&, bool taken) { PlayAudioByName(taken ? kClick : kDenied); });
+}
+
+void SoundManager::OnDestroy() {
+    if (tapListener_ != 0)
+        if (auto* events = scene().FindSystem<EventSystem>())
+            events->onTap().RemoveListener(tapListener_);
 }
 
 void SoundManager::PlayLooped(AudioSource& channel, const std::string& name) {

@@ -1,6 +1,10 @@
 // Three channels under one persisted mute switch.
 #include "CoreFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hh::test {
 namespace {
@@ -57,6 +61,56 @@ TEST_F(SoundManagerTest, MissingClipPlaysNothingAndTheGameGoesOn) {
     log.Expect("'Sound/no such sound'");
     sound->PlayAudioByName("no such sound");
     EXPECT_TRUE(Audible(audio, sound->audioSource).empty());
+}
+
+}  // namespace
+}  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+// A button on a real canvas, tapped through the input layer as a finger would.
+struct TapSoundTest : SoundManagerTest {
+    Button* button = nullptr;
+    void BuildWithButton() {
+        Build();
+        GameObject& canvas = Obj("TapCanvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        GameObject& o = Obj("Button", &canvas);
+        auto& rt = o.AddComponent<RectTransform>();
+        rt.SetSizeDelta({400, 200});
+        o.AddComponent<Image>();
+        button = &o.AddComponent<Button>();
+        Run(1);
+    }
+    void Tap() {
+        const glm::vec2 at{Screen::width() / 2.f, Screen::height() / 2.f};
+        Input::InjectPointerDown(0, at);
+        Run(3);
+        Input::InjectPointerUp(0, at);
+        Run(1);
+    }
+    int Played(const char* name) { return audio->Count(AudioEvent::Kind::PlayOneShot, name); }
+};
+
+TEST_F(TapSoundTest, EveryTapClicksOnceAndADeniedTapBuzzesInstead) {
+    BuildWithButton();
+    Tap();
+    Tap();
+    EXPECT_EQ(Played(SoundManager::kClick), 2);
+    button->onClick().AddListener([this] { button->Deny(); });
+    Tap();
+    EXPECT_EQ(Played(SoundManager::kClick), 2);
+    EXPECT_EQ(Played(SoundManager::kDenied), 1);
+}
+
+TEST_F(TapSoundTest, TapsAreSilentWhileTheSoundIsOff) {
+    BuildWithButton();
+    sound->Mute(true);
+    audio->ClearEvents();
+    Tap();
+    EXPECT_EQ(audio->Count(AudioEvent::Kind::PlayOneShot), 0);
 }
 
 }  // namespace

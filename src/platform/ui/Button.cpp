@@ -14,8 +14,13 @@ void Button::Reflect(Reflector<Button>& r) {
 }
 
 void Button::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (IsInteractable())
-        onClick_.Invoke();
+    if (!IsInteractable()) {
+        Deny();  // shown, but it cannot act: say so instead of doing nothing
+        return;
+    }
+    BeginTap();
+    onClick_.Invoke();
+    EndTap();
 }
 
 HH_REGISTER_COMPONENT(Button);

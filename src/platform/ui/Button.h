@@ -1,6 +1,7 @@
 #pragma once
 // Button: raises onClick when clicked (press and release on it, see EventSystem.h). Scene
 // data binds methods with "onClick": [{"target": "@/Path:Type", "method": "Name"}].
+// A click on a shown button that is not interactable is denied (Selectable::Deny).
 
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/Selectable.h"

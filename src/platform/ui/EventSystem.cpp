@@ -10,6 +10,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace hh {
@@ -25,20 +26,54 @@ bool InsideClip(const Rect& r, glm::vec2 p) {
     return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
+// How a subtree is drawn: p' = p * scale + offset (screen pixels), colours times tint.
+struct Motion {
+    float scale = 1.f;
+    glm::vec2 offset{0.f};
+    Color tint = Color::White();
+};
+
+// `outer` applied after a control's own motion about its rectangle's centre.
+Motion Compose(const Motion& outer, const Selectable::DrawMotion& own, RectTransform& rect) {
+    const glm::vec2 center = rect.ScreenRect().center();
+    const glm::vec2 shift =
+        center * (1.f - own.scale) + glm::vec2{own.offsetX * rect.ScreenScale().x, 0.f};
+    Motion m;
+    m.scale = outer.scale * own.scale;
+    m.offset = outer.scale * shift + outer.offset;
+    m.tint = {outer.tint.r * own.tint.r, outer.tint.g * own.tint.g, outer.tint.b * own.tint.b,
+              outer.tint.a * own.tint.a};
+    return m;
+}
+
+Rect Moved(const Rect& r, const Motion& m) {
+    return {r.x * m.scale + m.offset.x, r.y * m.scale + m.offset.y, r.width * m.scale,
+            r.height * m.scale};
+}
+
 // Depth-first in draw order: an object's graphics, then its children.
-void Collect(GameObject& object, int clip, std::vector<EventSystem::GraphicEntry>& out,
-             std::vector<Rect>& clips) {
+void Collect(GameObject& object, int clip, Motion motion,
+             std::vector<EventSystem::GraphicEntry>& out, std::vector<Rect>& clips) {
     if (!object.activeInHierarchy())
         return;
     const auto& components = object.components();
     for (const auto& c : components) {
+        auto* s = dynamic_cast<Selectable*>(c.get());
+        if (s == nullptr || !s->isActiveAndEnabled())
+            continue;
+        const Selectable::DrawMotion own = s->Motion();
+        if (!own.IsIdentity())
+            if (auto* rt = object.GetComponent<RectTransform>())
+                motion = Compose(motion, own, *rt);
+    }
+    for (const auto& c : components) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-            out.push_back({g, clip});
+            out.push_back({g, clip, motion.scale, motion.offset, motion.tint});
     }
     int childClip = clip;
     if (auto* mask = object.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled()) {
         if (auto* rt = object.GetComponent<RectTransform>()) {
-            Rect r = rt->ScreenRect();
+            Rect r = Moved(rt->ScreenRect(), motion);
             if (clip != kUiNoClip)
                 r = Intersect(r, clips[static_cast<size_t>(clip)]);
             clips.push_back(r);
@@ -46,7 +81,7 @@ void Collect(GameObject& object, int clip, std::vector<EventSystem::GraphicEntry
         }
     }
     for (Transform* child : object.transform().children())
-        Collect(child->gameObject(), childClip, out, clips);
+        Collect(child->gameObject(), childClip, motion, out, clips);
 }
 
 }  // namespace
@@ -79,7 +114,7 @@ const std::vector<EventSystem::GraphicEntry>& EventSystem::CollectGraphics(
     clips.clear();
     for (Canvas* canvas : RootCanvases()) {
         canvas->Layout();
-        Collect(canvas->gameObject(), kUiNoClip, graphics_, clips);
+        Collect(canvas->gameObject(), kUiNoClip, Motion{}, graphics_, clips);
     }
     return graphics_;
 }
@@ -155,6 +190,7 @@ void EventSystem::Press(PointerEventData& data) {
     if (press == nullptr)
         press = ExecuteEvents::FindHandler<IPointerClickHandler>(hit);
     data.pointerPress = press;
+    SetPressed(press, true);
 
     GameObject* drag = ExecuteEvents::FindHandler<IDragHandler>(hit);
     data.pointerDrag = drag;
@@ -180,6 +216,7 @@ void EventSystem::Drag(PointerEventData& data) {
         // Someone else took the drag: the press ends here, without a click.
         ExecuteEvents::Execute<IPointerUpHandler>(
             press, "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        SetPressed(press, false);
         data.eligibleForClick = false;
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
@@ -191,6 +228,7 @@ void EventSystem::Release(PointerEventData& data, bool canceled) {
     GameObject* press = data.pointerPress.TryGet();
     ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp",
                                               [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    SetPressed(press, false);
 
     GameObject* hit = RaycastObject(data.position);
     data.pointerEnter = hit;
@@ -208,6 +246,11 @@ void EventSystem::Release(PointerEventData& data, bool canceled) {
     data.pointerPress.Reset();
     data.rawPointerPress.Reset();
     data.pointerDrag.Reset();
+}
+
+void EventSystem::SetPressed(GameObject* object, bool pressed) {
+    ExecuteEvents::Execute<Selectable>(object, pressed ? "SetPressed(true)" : "SetPressed(false)",
+                                       [&](Selectable& s) { s.SetPressed(pressed); });
 }
 
 GameObject* EventSystem::RaycastObject(glm::vec2 screen) {

@@ -10,6 +10,8 @@
 //   gets its pointer-up at once and no click follows.
 // - up goes to the pressed object; click follows when the release is over that same handler.
 // The last drag motion of a frame in which the finger lifts is delivered before the release.
+// - the controls (Selectable) on the object that holds a press are told so (SetPressed) from
+//   the press until the release, or until another object takes the drag.
 //
 // Canvases register themselves; the scene creates this system on first use (a Canvas wakes).
 
@@ -17,9 +19,11 @@
 #include <map>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/scene/SceneSystem.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiEvent.h"
 
 namespace hh {
 
@@ -27,6 +31,7 @@ class Canvas;
 class GameObject;
 class Graphic;
 class InputSystem;
+class Selectable;
 struct Touch;
 
 class EventSystem : public SceneSystem {
@@ -45,6 +50,11 @@ public:
     struct GraphicEntry {
         Graphic* graphic;
         int clip;  // index into the clip list, or kUiNoClip
+        // How the controls above it move it when drawn (Selectable::Motion), in screen
+        // pixels: p' = p * scale + offset, colours times tint. Raycasts ignore it.
+        float scale = 1.f;
+        glm::vec2 offset{0.f};
+        Color tint = Color::White();
     };
     // Active, enabled graphics of all root canvases, back to front, with their clipping
     // rectangles in `clips`. The list is reused by the next call; its pointers are valid
@@ -56,6 +66,10 @@ public:
     // The press state of a pointer, or null when it is not pressed.
     const PointerEventData* FindPointer(int pointerId) const;
 
+    // Every tap on a control ends here once: the control and whether it was taken (false:
+    // denied, see Selectable::Deny). The place to answer taps, say with a sound.
+    UiEvent<Selectable&, bool>& onTap() { return onTap_; }
+
     int Order() const override { return SystemOrder::kEvents; }
     void OnPhase(FramePhase phase, Scene& scene) override;
     void OnComponentDestroyed(Component& component) override;
@@ -66,6 +80,7 @@ private:
     void Drag(PointerEventData& data);
     void Release(PointerEventData& data, bool canceled);
     GameObject* RaycastObject(glm::vec2 screen);
+    static void SetPressed(GameObject* object, bool pressed);
 
     InputSystem& input_;
     float dragThreshold_ = 10.f;
@@ -74,6 +89,7 @@ private:
     std::vector<GraphicEntry> graphics_;
     std::vector<Rect> clips_;
     std::map<int, PointerEventData> pointers_;
+    UiEvent<Selectable&, bool> onTap_;
 };
 
 }  // namespace hh

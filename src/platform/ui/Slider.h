@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnEnable() override;
+    bool ShowsPress() const override { return false; }
 
 private:
     void Set(float v, bool sendCallback);

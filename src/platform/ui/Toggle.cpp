@@ -39,8 +39,11 @@ void Toggle::SetGraphic(Graphic* graphic) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& /*eventData*/) {
-    if (IsInteractable())
-        SetIsOn(!isOn_);
+    if (!IsInteractable())
+        return;
+    BeginTap();
+    SetIsOn(!isOn_);
+    EndTap();
 }
 
 void Toggle::OnEnable() {
@@ -49,6 +52,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
+    Selectable::OnDisable();
     if (registered_) {
         if (ToggleGroup* g = group_.TryGet())
             g->Unregister(*this);
