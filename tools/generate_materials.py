@@ -51,8 +51,9 @@ UNLIT = {
     "Effect_Puff": {"shader": "Unlit", "blend": "Transparent", "color": [1.0, 1.0, 1.0, 0.85]},
     "Effect_Star": {"shader": "Unlit", "color": P.GOLD, "doubleSided": True},
     "Effect_Smoke": {"shader": "Unlit", "blend": "Transparent", "color": [0.62, 0.45, 0.9, 0.8]},
-    "SafeZone": {"shader": "Unlit", "blend": "Transparent", "color": [0.3, 0.9, 0.45, 0.35],
-                 "doubleSided": True},
+    # The marks are thin boxes seen from above: one layer, as strong as the two of a
+    # double-sided box at alpha 0.35 (1 - 0.65^2), for half the pixels.
+    "SafeZone": {"shader": "Unlit", "blend": "Transparent", "color": [0.3, 0.9, 0.45, 0.5775]},
 }
 
 

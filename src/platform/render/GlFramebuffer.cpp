@@ -102,4 +102,30 @@ void GlFramebuffer::BindResolvedForReading() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
 }
 
+void GlFramebuffer::BlitResolvedTo(GLuint target, int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const bool same = width == width_ && height == height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
+}
+
+void GlFramebuffer::DiscardDrawingBuffers() const {
+    // OpenGL ES 3.0 has it, desktop OpenGL from 4.3 or with ARB_invalidate_subdata.
+    static const bool offered = !epoxy_is_desktop_gl() || epoxy_gl_version() >= 43 ||
+                                epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
+    if (!offered || (!depthStencil_ && drawFbo_ == resolveFbo_))
+        return;
+    GLenum attachments[2];
+    GLsizei count = 0;
+    if (depthStencil_)
+        attachments[count++] = GL_DEPTH_STENCIL_ATTACHMENT;
+    if (drawFbo_ != resolveFbo_)
+        attachments[count++] = GL_COLOR_ATTACHMENT0;
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, count, attachments);
+}
+
 }  // namespace hh

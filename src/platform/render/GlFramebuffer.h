@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the render module (includes GL): one of the renderer's own framebuffers. With
 // multisampling it draws into multisampled buffers and resolves into a colour texture; without,
-// it draws into that texture directly. The texture is read back for screenshots, sampled by
-// the compose pass or copied to the window.
+// it draws into that texture directly. The texture is read back for screenshots, scaled onto
+// the picture or copied to the window.
 
 #include <epoxy/gl.h>
 
@@ -22,6 +22,15 @@ public:
     void Resolve() const;
     // Binds the resolved colour for reading (glReadPixels, blits).
     void BindResolvedForReading() const;
+    // Scales the resolved colour onto framebuffer `target` (0: the window's) of width x
+    // height pixels, filtered, and leaves the target bound for drawing over it.
+    void BlitResolvedTo(GLuint target, int width, int height) const;
+    // Tells the driver the drawing buffers' depth and stencil (and a multisampled colour,
+    // once resolved) are no longer needed, so a tiled GPU does not write them back to
+    // memory. Call after Resolve.
+    void DiscardDrawingBuffers() const;
+    // The framebuffer to draw into (for blits into it).
+    GLuint drawFramebuffer() const { return drawFbo_; }
     GLuint colorTexture() const { return colorTexture_; }
 
     int width() const { return width_; }

@@ -7,7 +7,6 @@
 
 #include "platform/log/Debug.h"
 #include "platform/log/StartupTrace.h"
-#include "platform/render/GlComposePass.h"
 #include "platform/render/GlFragmentCounter.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlMeshCache.h"
@@ -62,7 +61,6 @@ struct GlRenderer::Impl {
     GlMeshCache meshes{stats};
     GlTextureCache textures{stats};
     GlScenePass scenePass{stats};
-    GlComposePass compose{stats};
     GlUiPass ui{stats};
     long long frame = 0;
     int width = 0, height = 0;  // of the last composed picture
@@ -100,7 +98,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Settings sett
                                      : 1.f;
     if (settings.countFragments)
         impl->fragments.Enable();
-    if (!impl->scenePass.Build(error) || !impl->compose.Build(error) || !impl->ui.Build(error))
+    if (!impl->scenePass.Build(error) || !impl->ui.Build(error))
         return nullptr;
     if (StartupTrace::IsEnabled()) {
         glFinish();
@@ -141,15 +139,13 @@ void GlRenderer::Render(const RenderFrame& frame) {
     s.fragments.End();
     s.stats.sceneDraws = s.stats.draws;
     s.scene.Resolve();
+    s.scene.DiscardDrawingBuffers();
     MarkFirstFrame(s.frame, "first frame: 3D scene drawn");
 
-    if (s.settings.drawIntoWindow)
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    else
-        s.output.BindForDrawing();
-    s.fragments.Begin(GlFragmentCounter::kRest);
-    s.compose.Draw(s.scene.colorTexture(), w, h, frame.environment.vignette);
+    // Scaled up by a blit: the darkening was drawn with the scene, at its size.
+    s.scene.BlitResolvedTo(s.settings.drawIntoWindow ? 0 : s.output.drawFramebuffer(), w, h);
     MarkFirstFrame(s.frame, "first frame: composed");
+    s.fragments.Begin(GlFragmentCounter::kRest);
     s.ui.Draw(frame, s.textures, s.frame);
     s.fragments.End();
     MarkFirstFrame(s.frame, "first frame: UI drawn");

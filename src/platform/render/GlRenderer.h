@@ -1,11 +1,13 @@
 #pragma once
 // GlRenderer: the OpenGL backend, for OpenGL 3.3 core and OpenGL ES 3.0 contexts alike. It
 // draws the 3D scene of each frame into its own (optionally multisampled) framebuffer at the
-// render scale, then composes it at the frame's size (scaled up, corners darkened) with the
-// UI drawn on top at full size. The composed picture goes into another framebuffer of its own,
-// which Present copies into the window and ReadPixels reads back, or, with drawIntoWindow,
-// straight into the window's framebuffer. Needs a current GL context (Window makes one) from
-// creation to destruction, on the thread that made it.
+// render scale, every pixel darkened toward the corners as it is drawn, then scales that up
+// with a blit (no pass of its own at the screen's size) and draws the UI on top at full size.
+// The picture goes into another framebuffer of its own, which Present copies into the window
+// and ReadPixels reads back, or, with drawIntoWindow, straight into the window's framebuffer.
+// Depth and stencil are discarded once the scene is drawn, so a tiled GPU never writes them
+// back to memory. Needs a current GL context (Window makes one) from creation to destruction,
+// on the thread that made it.
 
 #include <memory>
 #include <string>
@@ -28,8 +30,8 @@ public:
         // The 3D scene's pixels per screen pixel along each side (0.25 to 1); the UI is
         // always drawn at the screen's own size.
         float renderScale = 0.75f;
-        // Compose into the window's framebuffer (the one bound as 0) instead of an own one:
-        // saves the copy of every frame; Present then has nothing to do. The frame size must
+        // Draw the picture into the window's framebuffer (the one bound as 0) instead of an own
+        // one: saves the copy of every frame; Present then has nothing to do. The frame size must
         // be the window's drawable size (Screen keeps it so). ReadPixels reads the window's
         // back buffer, so call it before swapping.
         bool drawIntoWindow = false;

@@ -1,9 +1,10 @@
 #include "platform/render/GlScenePass.h"
 
 // Draw order: opaque items (nearest first, so hidden pixels fail the depth test before their
-// shading runs) write depth and a per-renderer stencil id; outlines then draw the pushed-out
-// mesh wherever the stencil is not their own renderer's, so the border shows only around the
-// silhouette; blended items follow without writing depth.
+// shading runs) write depth and a per-renderer stencil id; the background, darkened toward
+// the corners, fills what they left (on the far plane, so only there); outlines then draw the
+// pushed-out mesh wherever the stencil is not their own renderer's, so the border shows only around
+// the silhouette; blended items follow without writing depth.
 //
 // Lighting: the brightest directional light and the sky-and-ground ambient light every lit
 // pixel; each item brings the few point lights the render system chose for it.
@@ -32,6 +33,7 @@ namespace {
 
 constexpr float kOutlineReferenceHeight = 960.f;
 constexpr float kFogStrength = 0.85f;
+constexpr float kVignetteStart = 0.55f;  // the shaders' smoothstep(0.55, ...)
 constexpr int kLitBit = 1;
 constexpr int kEmissionMapBit = 2;
 constexpr int kMainTextureBit = 4;
@@ -81,14 +83,22 @@ std::string Defines(int variant) {
 }  // namespace
 
 GlScenePass::GlScenePass(RenderStats& stats) : stats_(stats) {}
-GlScenePass::~GlScenePass() = default;
+
+GlScenePass::~GlScenePass() {
+    if (emptyVao_ != 0)
+        glDeleteVertexArrays(1, &emptyVao_);
+}
 
 bool GlScenePass::Build(std::string& error) {
     for (int v : {0, kLitBit, kEveryPart}) {
         if (!BuildVariant(v, error))
             return false;
     }
-    return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment, error);
+    glGenVertexArrays(1, &emptyVao_);
+    return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment,
+                          error) &&
+           background_.Build("background", GlShaders::kBackgroundVertex,
+                             GlShaders::kBackgroundFragment, error);
 }
 
 int GlScenePass::BuildEveryVariant() {
@@ -139,8 +149,15 @@ GlProgram* GlScenePass::Surface(int variant, const RenderFrame& frame) {
 
 void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                        GlTextureCache& textures, long long frameIndex) {
-    if (!frame.view.hasCamera)
+    // The darkening is round on the screen whatever its shape.
+    const float aspect = float(width) / float(std::max(height, 1));
+    vignette_ = glm::vec4(2.f / float(std::max(width, 1)), 2.f / float(std::max(height, 1)),
+                          std::min(aspect, 1.f), std::min(1.f / aspect, 1.f));
+    vignetteStrength_ = std::max(frame.environment.vignette, 0.f);
+    if (!frame.view.hasCamera) {
+        DrawBackground(frame);
         return;
+    }
     viewProjection_ = frame.view.projection * frame.view.view;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -165,6 +182,8 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
         }
         DrawItem(frame, frame.items[i], meshes, textures, frameIndex);
     }
+    glDisable(GL_BLEND);
+    DrawBackground(frame);
     DrawOutlines(frame, width, height, meshes, frameIndex);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0xFF);
@@ -180,6 +199,30 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+}
+
+void GlScenePass::DrawBackground(const RenderFrame& frame) {
+    // Without a darkening the clear colour is the background already.
+    if (vignetteStrength_ <= 0.f)
+        return;
+    background_.Use(stats_);
+    current_ = -1;
+    SetVignette(background_);
+    const Color bg = frame.view.background;
+    background_.Set("uBackground", Rgb(bg));
+    // Where the darkening starts: the radius kVignetteStart after the aspect scale.
+    background_.Set("uInner", kVignetteStart / glm::vec2(vignette_.z, vignette_.w));
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, GlShaders::kBackgroundSegments * 2 + 2);
+    ++stats_.draws;
+    stats_.triangles += GlShaders::kBackgroundSegments * 2;
+}
+
+void GlScenePass::SetVignette(GlProgram& p) {
+    p.Set("uVignette", vignette_);
+    p.Set("uVignetteStrength", vignetteStrength_);
 }
 
 void GlScenePass::SetFrameUniforms(GlProgram& p, int variant, const RenderFrame& frame) {
@@ -200,6 +243,7 @@ void GlScenePass::SetFrameUniforms(GlProgram& p, int variant, const RenderFrame&
     p.Set("uFog", glm::vec3(env.fogStart, 1.f / fogSpan, env.fog ? kFogStrength : 0.f));
     p.Set("uMainTex", 0);
     p.Set("uEmissionMap", 1);
+    SetVignette(p);
     if ((variant & kLitBit) == 0)
         return;
     p.Set("uSky", Rgb(env.skyAmbient, env.ambientIntensity));
@@ -279,6 +323,7 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, 
     current_ = -1;
     outline_.Set("uViewProjection", viewProjection_);
     outline_.Set("uViewport", glm::vec2(float(width), float(height)));
+    SetVignette(outline_);
     const float scale = static_cast<float>(height) / kOutlineReferenceHeight;
     glStencilMask(0x00);
     glDepthMask(GL_FALSE);

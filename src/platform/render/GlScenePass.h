@@ -1,6 +1,7 @@
 #pragma once
-// Internal to the render module (includes GL): draws a frame's meshes (opaque, outlines,
-// then blended) into the bound framebuffer of the given size.
+// Internal to the render module (includes GL): draws a frame's meshes (opaque, the background,
+// outlines, then blended) into the bound framebuffer of the given size, every pixel darkened
+// toward the corners as it is drawn.
 
 #include <array>
 #include <memory>
@@ -47,6 +48,8 @@ private:
     void DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                       long long frameIndex);
     static void SetBlend(const Material& material);
+    void DrawBackground(const RenderFrame& frame);
+    void SetVignette(GlProgram& program);
 
     RenderStats& stats_;
     std::array<std::unique_ptr<GlProgram>, kVariants> surface_;
@@ -54,6 +57,10 @@ private:
     std::array<bool, kVariants> failed_{};
     long long frameCount_ = 0;
     GlProgram outline_;
+    GlProgram background_;
+    GLuint emptyVao_ = 0;
+    glm::vec4 vignette_{0.f};  // see GlShaders' darkening
+    float vignetteStrength_ = 0.f;
     int current_ = -1;  // the surface variant in use, -1 after another program
     glm::mat4 viewProjection_{1.f};
 };

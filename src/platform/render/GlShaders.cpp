@@ -6,6 +6,18 @@
 
 namespace hh {
 
+// The corners' darkening. Every program that draws the scene darkens its own pixels as it
+// draws them, so the picture needs no pass of its own at the screen's size: alpha blending
+// and additive light over darkened pixels give the darkened blend. uVignette: xy 2 / the
+// picture's size in pixels, zw the aspect scale that keeps the darkening round.
+#define HH_VIGNETTE                                                               \
+    "uniform highp vec4 uVignette;\n"                                             \
+    "uniform float uVignetteStrength;\n"                                          \
+    "float VignetteKeep() {\n"                                                    \
+    "    highp vec2 p = (gl_FragCoord.xy * uVignette.xy - 1.0) * uVignette.zw;\n" \
+    "    return 1.0 - uVignetteStrength * smoothstep(0.55, 1.35, length(p));\n"   \
+    "}\n"
+
 const char* const GlShaders::kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,7 +64,7 @@ void main() {
 // diffuse that wraps past the terminator (soft, toy-like shading without black sides), a
 // small highlight and rim, colours above 0.8 rolling off toward 1 instead of clipping,
 // distance fog.
-const char* const GlShaders::kSurfaceFragment = R"(
+const char* const GlShaders::kSurfaceFragment = HH_VIGNETTE R"(
 in highp vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -136,7 +148,7 @@ void main() {
     float f = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     color = mix(color, uFogColor, f);
 #endif
-    outColor = vec4(color, base.a);
+    outColor = vec4(color * VignetteKeep(), base.a);
 }
 )";
 
@@ -160,37 +172,32 @@ void main() {
 }
 )";
 
-const char* const GlShaders::kOutlineFragment = R"(
+const char* const GlShaders::kOutlineFragment = HH_VIGNETTE R"(
 uniform vec4 uOutlineColor;
 out vec4 outColor;
-void main() { outColor = uOutlineColor; }
+void main() { outColor = vec4(uOutlineColor.rgb * VignetteKeep(), uOutlineColor.a); }
 )";
 
-const char* const GlShaders::kComposeVertex = R"(
-out vec2 vPos;
-out vec2 vUv;
+// A strip of kBackgroundSegments quads between the screen's edge and the ellipse inside which
+// nothing darkens (uInner: its radii, clip space), on the far plane: inside the ellipse the
+// clear colour is the background already, and only pixels nothing was drawn on pass the
+// depth test.
+const char* const GlShaders::kBackgroundVertex = R"(
+uniform vec2 uInner;
 void main() {
-    // One triangle that covers the screen.
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vPos = p;
-    vUv = p * 0.5 + 0.5;
-    gl_Position = vec4(p, 0.0, 1.0);
+    float angle = float(gl_VertexID / 2) * (6.2831853 / 32.0);
+    vec2 d = vec2(cos(angle), sin(angle));
+    float edge = 1.0 / max(abs(d.x), abs(d.y));
+    vec2 e = d / uInner;
+    float inner = min(inversesqrt(dot(e, e)), edge);
+    gl_Position = vec4(d * ((gl_VertexID % 2 == 0) ? inner : edge), 1.0, 1.0);
 }
 )";
 
-// The drawn scene scaled onto the screen, with its corners gently darkened.
-const char* const GlShaders::kComposeFragment = R"(
-in vec2 vPos;
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform float uStrength;
-uniform vec2 uAspectScale;
+const char* const GlShaders::kBackgroundFragment = HH_VIGNETTE R"(
+uniform vec3 uBackground;
 out vec4 outColor;
-void main() {
-    vec2 p = vPos * uAspectScale;
-    float darken = uStrength * smoothstep(0.55, 1.35, length(p));
-    outColor = vec4(texture(uScene, vUv).rgb * (1.0 - darken), 1.0);
-}
+void main() { outColor = vec4(uBackground * VignetteKeep(), 1.0); }
 )";
 
 const char* const GlShaders::kUiVertex = R"(

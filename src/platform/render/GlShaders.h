@@ -13,9 +13,11 @@ struct GlShaders {
     // by a fixed number of pixels.
     static const char* const kOutlineVertex;
     static const char* const kOutlineFragment;
-    // The 3D picture scaled onto the screen, its corners darkened.
-    static const char* const kComposeVertex;
-    static const char* const kComposeFragment;
+    // The background where no mesh was drawn, its corners darkened as every scene program
+    // darkens its own pixels.
+    static const char* const kBackgroundVertex;     // kBackgroundSegments * 2 + 2 strip vertices
+    static constexpr int kBackgroundSegments = 32;  // the shader's 32; with a corner at every 8th
+    static const char* const kBackgroundFragment;
     // UI images and distance-field text in screen pixels.
     static const char* const kUiVertex;
     static const char* const kUiFragment;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -182,6 +183,49 @@ TEST_F(GlRendererTest, LowTierDrawsTheSceneSmallerButThePictureAndTextAtFullSize
     const int fullText = Count(*full, magenta, 0.1f), lowText = Count(*small, magenta, 0.1f);
     EXPECT_GT(fullText, 500);
     EXPECT_NEAR(lowText, fullText, fullText / 20);
+    scene_.System<RenderSystem>().SetBackend(renderer_);
+}
+
+TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnyScale) {
+    const Color background{0.55f, 0.78f, 0.95f, 1.f};
+    // The darkening at a pixel: strength * smoothstep(0.55, 1.35, |p|), p the pixel's place in
+    // -1..1 with the long side shrunk to keep it round.
+    auto expected = [&](int x, int y) {
+        const float px = ((x + 0.5f) / 540.f * 2.f - 1.f) * (540.f / 960.f);
+        const float py = (y + 0.5f) / 960.f * 2.f - 1.f;
+        const float t = std::clamp((std::sqrt(px * px + py * py) - 0.55f) / 0.8f, 0.f, 1.f);
+        return background.r * (1.f - 0.22f * t * t * (3.f - 2.f * t));
+    };
+    std::string error;
+    static GlRenderer* low =
+        GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f}).release();
+    ASSERT_TRUE(low) << error;
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>().SetBackgroundColor(background);
+    for (bool withCamera : {true, false}) {
+        cam.SetActive(withCamera);
+        for (GlRenderer* r : {renderer_, low}) {
+            scene_.System<RenderSystem>().SetBackend(r);
+            scene_.Frame(1.0 / 60.0);
+            auto image = r->ReadPixels();
+            ASSERT_TRUE(image);
+            const auto scale = testing::Message() << "scale " << r->settings().renderScale
+                                                  << (withCamera ? "" : ", no camera");
+            // Rows top first in the image, bottom first in the formula: the picture is
+            // symmetric, so corners and edges read the same either way.
+            for (auto [x, y] : {std::pair{270, 480},
+                                {0, 0},
+                                {539, 959},
+                                {0, 480},
+                                {270, 0},
+                                {100, 900},
+                                {440, 60}}) {
+                EXPECT_NEAR(image->GetPixel(x, y).r, expected(x, y), 2.5f / 255.f)
+                    << scale << " at " << x << ", " << y;
+            }
+        }
+    }
     scene_.System<RenderSystem>().SetBackend(renderer_);
 }
 
@@ -423,14 +467,15 @@ TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
 
     EXPECT_GT(first.bufferBytes, 0) << "the meshes go up on the first frame";
     EXPECT_EQ(second.bufferBytes, 0) << "nothing changed, nothing is sent again";
-    // Five items, the outlined one once more for its outline, and the compose pass.
-    EXPECT_EQ(second.sceneDraws, 6);
+    // Five items, the outlined one once more for its outline, the darkened background; the
+    // picture is scaled up by a blit, no draw.
+    EXPECT_EQ(second.sceneDraws, 7);
     EXPECT_EQ(second.draws, 7);
-    EXPECT_EQ(second.triangles, triangles + 1);  // and the compose pass's one
+    EXPECT_EQ(second.triangles, triangles + 64);  // and the background's strip
     EXPECT_EQ(second.sceneWidth, counting->settings().renderScale == 1.f ? 540 : 405);
     if (second.fragments >= 0) {  // where the driver counts them
         EXPECT_GT(second.sceneFragments, 0);
-        EXPECT_GT(second.fragments, second.sceneFragments);
+        EXPECT_EQ(second.fragments, second.sceneFragments) << "no UI, nothing else draws";
         EXPECT_GT(second.SceneOverdraw(), 0.2);
         EXPECT_LT(second.FragmentsPerPixel(), 4.0);
     }
