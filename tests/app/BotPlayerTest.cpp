@@ -8,9 +8,9 @@
 
 #include "GameSceneFixture.h"
 #include "app/BotPlayer.h"
-#include "core/GameManager.h"
 #include "core/GameSave.h"
 #include "core/HideSetting.h"
+#include "flow/GameManager.h"
 #include "hideandseek/GameBoss.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "hideandseek/HideObject.h"
