@@ -281,17 +281,18 @@ def ghost(course, player):
     return body.add(model, cone, wave)
 
 
-def cameras(ghost_body):
+def cameras(ghost_body, player):
     def camera(name, pos=None, rot=None, active=False, **fields):
         return obj(name, [comp("VirtualCamera", priority=10, **fields)], pos=pos, rot=rot,
                    active=active)
 
-    # The catch: while the ghost eats, the view turns to its hand.
+    # The player's catch: while the ghost eats the player's racer, the view turns to its hand.
     grab = obj("GrabCamera", [comp(
         "VirtualCamera", priority=20, follow=ref(ghost_body), followSpace="World",
         followOffset=[5.0, 6.0, -12.0], lookAt=ref(ghost_body), lookAtOffset=[3.0, 2.0, 0.0],
         fieldOfView=65.0)], active=False)
-    return obj("Cameras", [comp("RaceCatchCamera", m_Camera=ref(grab))], children=[
+    return obj("Cameras", [comp("RaceCatchCamera", m_Camera=ref(grab),
+                                  m_Player=ref(player, "RacePlayer"))], children=[
         grab,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
                fieldOfView=55.0),
@@ -311,7 +312,7 @@ def race_course():
     runners = racers(markers)
     npcs, player = runners.children[:-1], runners.children[-1]
     ghost_body = ghost(course, player)
-    views = cameras(ghost_body)
+    views = cameras(ghost_body, player)
     course.add(track(), easy, hard, jump_pads(), guide_zone(course), runners, markers,
                ghost_body, views)
 

@@ -2,15 +2,23 @@
 
 #include "core/GameFlow.h"
 #include "platform/data/Reflect.h"
+#include "race/RacePlayer.h"
 
 namespace hh {
 
+bool RaceCatchCamera::PlayerCaught() const {
+    if (!GameFlow::HasInstance() || GameFlow::Instance().RaceStage() != RaceStage::Grab)
+        return false;
+    const RacePlayer* player = m_Player.TryGet();
+    return player != nullptr && player->m_IsFound;
+}
+
 void RaceCatchCamera::Update() {
-    if (!m_Camera || !GameFlow::HasInstance())
+    if (!m_Camera)
         return;
-    const bool eating = GameFlow::Instance().RaceStage() == RaceStage::Grab;
-    if (m_Camera->activeSelf() != eating)
-        m_Camera->SetActive(eating);
+    const bool shown = PlayerCaught();
+    if (m_Camera->activeSelf() != shown)
+        m_Camera->SetActive(shown);
 }
 
 void RaceCatchCamera::OnDisable() {
@@ -20,6 +28,7 @@ void RaceCatchCamera::OnDisable() {
 
 void RaceCatchCamera::Reflect(Reflector<RaceCatchCamera>& r) {
     r.Field("m_Camera", &RaceCatchCamera::m_Camera);
+    r.Field("m_Player", &RaceCatchCamera::m_Player);
 }
 
 HH_REGISTER_COMPONENT(RaceCatchCamera);

@@ -7,6 +7,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Text.h"
+#include "race/RaceCatchCamera.h"
 
 namespace hh::test {
 namespace {
@@ -76,6 +77,37 @@ TEST_F(RaceBossTest, ARacerInTheOpenIsEatenWhileOneBehindAWallIsSafe) {
     EXPECT_EQ(Stage(), RaceStage::Moving);
     EXPECT_EQ(gm->RaceGrabTime, 1);
     EXPECT_FALSE(Caught(hidden));
+}
+
+// The catch view takes the screen only from a player who has been caught: while an NPC is
+// eaten the player is still steering in its own view.
+TEST_F(RaceBossTest, TheCatchViewIsShownOnlyWhenThePlayerIsTheOneCaught) {
+    ShieldPlayer();
+    Npc("Open", kOpenSpot);
+    GameObject& view = Obj("CatchView", nullptr, false);
+    auto& catchCamera = Obj("CatchCamera").AddComponent<RaceCatchCamera>();
+    catchCamera.m_Camera = view;
+    catchCamera.m_Player = *player;
+    Build();
+    StartRace();
+    RunUntilStage(RaceStage::Grab, 14.0);
+    ASSERT_EQ(Stage(), RaceStage::Grab);
+    ASSERT_FALSE(player->m_IsFound);
+    for (int i = 0; i < 60; ++i) {
+        Run(1);
+        ASSERT_FALSE(view.activeSelf()) << "an NPC's catch, frame " << i;
+    }
+
+    // The next look finds the player in the open.
+    player->transform().SetPosition({0.f, 0.f, 5.f});
+    RunUntilStage(RaceStage::Find, 20.0);
+    RunUntilStage(RaceStage::Grab, 3.0);
+    ASSERT_TRUE(player->m_IsFound);
+    Run(1);
+    EXPECT_TRUE(view.activeSelf());
+    RunUntilStage(RaceStage::WaitReply, 5.0);
+    Run(1);
+    EXPECT_FALSE(view.activeSelf());
 }
 
 TEST_F(RaceBossTest, TheGhostKeepsLevelWithThePlayerOnlyWhileTheRacersRun) {
