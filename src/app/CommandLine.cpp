@@ -100,6 +100,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              cl.scenePath = v;
              return !v.empty();
          }},
+        {"--assets-package",
+         [&](const std::string& v) {
+             cl.assetsPackage = v;
+             return !v.empty();
+         }},
         {"--ads",
          [&](const std::string& v) {
              cl.ads = v;
@@ -216,7 +221,8 @@ std::string CommandLine::Usage() {
            "                 [--screenshot FILE --at SECONDS] [--events FILE|-]\n"
            "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
            "                 [--publisher simulated|jvm] [--window WxH]\n"
-           "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup] [--stats]\n";
+           "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup] [--stats]\n"
+           "                 [--assets-package FILE]\n";
 }
 
 std::string DefaultSavePath() {

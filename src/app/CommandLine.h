@@ -4,7 +4,7 @@
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
 //             [--publisher simulated|jvm] [--window WxH] [--safe-area T,B,L,R]
-//             [--trace-startup] [--stats]
+//             [--trace-startup] [--stats] [--assets-package FILE]
 
 #include <optional>
 #include <string>
@@ -28,6 +28,9 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::string savePath;   // empty: the user's data folder
     std::string scenePath;  // empty: the game scene
+    // An archive laid out like an Android package's assets (tools/package_assets.sh): every
+    // asset is read from it instead of the assets folder. Empty: the folder.
+    std::string assetsPackage;
     std::string ads = "earned";
     // "simulated": the desktop's simulated publisher; "jvm": a JVM in this process runs the
     // Java test double of the publisher SDK, reached through the real JNI bridge.

@@ -17,6 +17,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
 #include "platform/random/Random.h"
+#include "platform/resources/PackageAssetReader.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
@@ -56,6 +57,8 @@ GameApp::~GameApp() {
     Varno::VRNNativeInterface::SetInstance(nullptr);
     Audio::CloseDevice();
     EventLog::CloseFile();
+    if (!options_.assetsPackage.empty())
+        AssetReader::SetCurrent(nullptr);
 }
 
 void GameApp::OpenAudio() {
@@ -117,6 +120,9 @@ void GameApp::SettlePublisher() {
 }
 
 bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
+    // Before anything reads an asset: with a package, no file is read from the assets folder.
+    if (!options_.assetsPackage.empty() && !InstallAssetsPackage(error))
+        return false;
     // SDL's audio starts here, before the window's video start, which must not overlap it.
     OpenAudio();
     // The publisher's thread starts before the window too (see LoadWorkers on why).
@@ -148,6 +154,18 @@ bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
     if (loaded && !alongside)
         PrepareSounds();
     return loaded;
+}
+
+bool GameApp::InstallAssetsPackage(std::string& error) {
+    std::unique_ptr<PackageAssetReader> reader =
+        PackageAssetReader::Open(options_.assetsPackage, error);
+    if (!reader) {
+        error = "--assets-package: " + error;
+        return false;
+    }
+    AssetReader::SetCurrent(std::move(reader));
+    StartupTrace::Mark("assets package opened");
+    return true;
 }
 
 void GameApp::FinishLoading() {

@@ -57,6 +57,7 @@ public:
 private:
     void OpenAudio();
     void SetUpServices();
+    bool InstallAssetsPackage(std::string& error);
     bool LoadScene(std::string& error);
     void PrepareSounds();
     void InstallPublisher();
