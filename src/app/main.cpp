@@ -1,4 +1,5 @@
-// haunthide: the game in a window, or headless for tests and the bot.
+// haunthide: the game in a window, or headless for tests and the bot. On Android this is
+// SDL_main in libmain.so, which SDL's activity calls with no arguments.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -8,6 +9,12 @@
 #include "app/DesktopRunner.h"
 #include "app/GameApp.h"
 #include "platform/log/StartupTrace.h"
+
+#if defined(__ANDROID__)
+#include <SDL_main.h>  // renames main to SDL_main, the entry SDL's activity calls
+
+#include "app/AndroidStart.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,6 +28,12 @@ int main(int argc, char** argv) {
         std::printf("%s", hh::CommandLine::Usage().c_str());
         return 0;
     }
+#if defined(__ANDROID__)
+    if (!hh::AndroidStart::Prepare(*options, error)) {
+        std::fprintf(stderr, "haunthide: %s\n", error.c_str());
+        return 1;
+    }
+#endif
     hh::StartupTrace::Enable(options->traceStartup);
     hh::StartupTrace::Mark("main");
     hh::GameApp app(*options);
