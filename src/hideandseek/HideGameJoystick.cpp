@@ -13,7 +13,10 @@ void HideGameJoystick::OnTouchDown(PointerEventData& eventData) {
 }
 
 void HideGameJoystick::OnRelease(const PointerEventData* eventData) {
-    GameFlow::Instance().OnJotstickChange(true);
+    // A stick let go while the game is torn down (the flow controller already gone) has
+    // nobody to tell.
+    if (GameFlow::HasInstance())
+        GameFlow::Instance().OnJotstickChange(true);
     FloatingJoystick::OnRelease(eventData);
 }
 

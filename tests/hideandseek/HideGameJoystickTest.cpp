@@ -50,6 +50,18 @@ TEST_F(HideGameJoystickTest, HidingTheStickWhileHeldLetsGoAndTheHunterAimCounts)
     TouchUp();
 }
 
+TEST_F(HideGameJoystickTest, AStickHeldWhileTheGameIsTornDownLetsGoWithoutAnError) {
+    Build();
+    RunToRoleChosen(*characters[1]);
+    RunSeconds(1.1);
+    TouchDown();
+    // A window closed mid-drag: the flow controller goes first, then the stick is disabled.
+    scene->Destroy(gm->gameObject());
+    Run(1);
+    joystick->gameObject().SetActive(false);
+    EXPECT_EQ(joystick->Horizontal(), 0.f);
+}
+
 TEST_F(HideGameJoystickTest, AWalkingPlayerReachesItsLastStepWhenTheStickHides) {
     Build();
     RunToRoleChosen(*characters[1]);
