@@ -29,7 +29,7 @@ GENERATORS = [
 ]
 # Scripts with a main that write nothing under assets/ (android_icons.py draws the launcher
 # icons, which the android package test compares).
-CHECKERS = {"check_generated.py", "check_modules.py", "android_icons.py"}
+CHECKERS = {"check_generated.py", "check_modules.py", "check_asset_reads.py", "android_icons.py"}
 
 OLD = 1_000_000_000  # the copies' time stamp: anything newer was written by a generator
 
