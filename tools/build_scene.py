@@ -292,7 +292,7 @@ def gold_text():
 
 
 def head_panel(t):
-    return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170)),
+    return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170), safe=True),
                         comp("HeadPanel")], [
         obj("GoldPanel", [rect((0, 0.5), pos=(230, 0), size=(380, 120)),
                           image("#00000066", "Icon/panel")], [
@@ -328,7 +328,7 @@ def main_ui(t, shop):
               font=88, color="#FFFFFF"),
     ])
     start["onClick"] = [call(ref(tap_to_start, "TapToStartPanel"), "OnClickStart")]
-    return obj("MainUI", [stretch()], [
+    return obj("MainUI", [stretch(safe=True)], [
         label("Title", "Haunt & Hide", anchor=(0.5, 1), pos=(0, -330), size=(1000, 200),
               font=130, color="#FFF3B0"),
         obj("Subtitle", [rect((0.5, 1), pos=(0, -470), size=(1000, 90)),
@@ -360,7 +360,7 @@ def setting_ui(t):
     voice_on.component("VoiceButton")["m_Other"] = ref(voice_off)
     voice_off.component("VoiceButton")["m_Other"] = ref(voice_on)
     return obj("SettingUI", [stretch(), image("#00000099")], [
-        panel("Window", "#FFFFFF", size=(820, 880), children=[
+        panel("Window", "#FFFFFF", size=(820, 880), safe=True, children=[
             label("Title", "Settings", anchor=(0.5, 1), pos=(0, -90), size=(700, 120),
                   font=80, color="#3D405B", ),
             voice_on,
@@ -374,7 +374,7 @@ def setting_ui(t):
 
 
 def hide_ui(t):
-    return obj("HideUI", [stretch()], [
+    return obj("HideUI", [stretch(safe=True)], [
         label("Hint", "Walk off and stand still to turn into your prop!", anchor=(0.5, 1),
               pos=(0, -320), size=(980, 150), font=50),
         button("ReadyBtn", "I'm hidden!", [call(t.hs, "OnHideReady")], anchor=(1, 0),
@@ -383,14 +383,14 @@ def hide_ui(t):
 
 
 def be_the_hunter_ui(t):
-    return obj("BeTheHunterUI", [rect((0.5, 0), pos=(0, 420), size=(700, 180))], [
+    return obj("BeTheHunterUI", [rect((0.5, 0), pos=(0, 420), size=(700, 180), safe=True)], [
         button("HunterBtn", "Be the ghost!", [call(t.hs, "BeTheHunter")], size=(700, 180),
                color="#E63946", font=64, icon="Icon/icon_ad"),
     ], active=False)
 
 
 def hunter_countdown_ui():
-    return obj("HunterCountDownUI", [stretch(), comp("HunterCountDownPanel")], [
+    return obj("HunterCountDownUI", [stretch(safe=True), comp("HunterCountDownPanel")], [
         label("Caption", "You are the ghost! Find the hiders", anchor=(0.5, 1),
               pos=(0, -380), size=(1000, 120), font=56),
         label("CountDownLab", "3", size=(400, 400), font=300, color="#FFD166"),
@@ -400,7 +400,8 @@ def hunter_countdown_ui():
 def seek_ui():
     marks = []
     for k in range(3):
-        marks.append(obj("Item%d" % k, [rect((0.5, 0.5), pos=(-160 + 160 * k, 640),
+        # Under the top of the screen on every shape (a tablet is only ~1660 units tall).
+        marks.append(obj("Item%d" % k, [rect((0.5, 1), pos=(-160 + 160 * k, -200),
                                              size=(130, 130)), comp("SeekLeftItem")], [
             obj("NomralImg", [stretch(), image("#FFFFFF", "Icon/icon_ghost", raycast=False)]),
             obj("FindImg", [stretch(), image("#FFFFFF", "Icon/mark_found", raycast=False)],
@@ -410,7 +411,9 @@ def seek_ui():
             obj("SureImg", [rect((1, 0), pos=(-20, 20), size=(60, 60)),
                             image("#FFFFFF", "Icon/mark_found", raycast=False)], active=False),
         ]))
-    return obj("SeekUI", [rect((0.5, 0.5), pos=(0, 120), size=(10, 10)),
+    # The panel reaches from 240 units above the bottom to the top, so its centre, where the
+    # crosshair sits and the aim ray goes through, is 120 units above the screen's centre.
+    return obj("SeekUI", [rect((0, 0), (1, 1), pos=(0, 120), size=(0, -240), safe=True),
                           comp("SeekPanel", m_ItemList=[ref(m, "SeekLeftItem") for m in marks])],
                marks + [
         label("TipLab", "Aim with the stick, let go on a prop", pos=(0, -420),
@@ -452,7 +455,7 @@ def multiplier_strip(y):
 
 
 def result_panel(name, title, color, children, active=False):
-    return obj(name, [stretch()], [
+    return obj(name, [stretch(safe=True)], [
         panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
             label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160), font=100),
         ] + children),
@@ -509,7 +512,7 @@ def settlement_ui(t, seek):
                                            image("#FFFFFF", "Icon/mark_miss", raycast=False)]))
     seek_icons = [icon for pair in zip(found, missed) for icon in pair]
     seek_reward = reward("Reward for the hiders found", "+0", -10, name="CoinNum")
-    seek_win = obj("SeekWinPanel", [stretch(), comp(
+    seek_win = obj("SeekWinPanel", [stretch(safe=True), comp(
         "SeekSettlementPanel",
         FindImgList=[ref(icon) for icon in found],
         NoFindImgList=[ref(icon) for icon in missed],
@@ -545,7 +548,7 @@ def settlement_ui(t, seek):
             amount = [multiplier_strip(-20)]
             fields["CoinNum"] = ref(amount[0].child("CoinLab"), "Text")
             fields["Multipe"] = ref(amount[0], "HideSettlementWinMultiple")
-        return obj(name, [stretch(), comp("RaceSettlementPanel", **fields)], [
+        return obj(name, [stretch(safe=True), comp("RaceSettlementPanel", **fields)], [
             panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
                 label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                       font=100),
@@ -566,7 +569,7 @@ def settlement_ui(t, seek):
 
 
 def guide_ui():
-    return obj("Guide", [stretch()], [
+    return obj("Guide", [stretch(safe=True)], [
         obj("Start", [stretch()], [
             label("Text", "Drag anywhere to walk", anchor=(0.5, 0), pos=(0, 620),
                   size=(1000, 120), font=64, color="#FFD166"),
@@ -602,7 +605,7 @@ def transition():
     return obj("Transition", [stretch(), comp("TransitionPanel", BgImg=ref(bg, "Image"))], [
         bg,
         # What the covered screen shows while the level is set up behind it.
-        obj("Banner", [rect(size=(1000, 400)), text("", 110, "#FFD166"),
+        obj("Banner", [rect(size=(1000, 400), safe=True), text("", 110, "#FFD166"),
                        comp("LevelBanner", m_Text=this("Text"),
                             m_HideText="Level {level}\nHide and seek",
                             m_RaceText="Level {level}\nRace",
@@ -636,7 +639,7 @@ def ui_canvas(t, tip):
         settlement_ui(t, seek),
         transition(),
         obj("AdOverlay", [stretch(), image("#000000EE")], [
-            label("Text", "Advertisement", font=90),
+            label("Text", "Advertisement", size=(900, 140), font=90, safe=True),
         ], active=False),
     ])
 
@@ -752,7 +755,7 @@ def toast_canvas():
     # Above every other canvas, as the publisher's toast is above the game on a phone.
     message = label("Text", "", size=(880, 170), font=46)
     return obj("ToastCanvas", [comp("RectTransform"), comp("Canvas", sortingOrder=50)], [
-        obj("Toast", [rect((0.5, 1), pos=(0, -330), size=(920, 190)),
+        obj("Toast", [rect((0.5, 1), pos=(0, -330), size=(920, 190), safe=True),
                       image("#222222EE", "Icon/panel", raycast=False),
                       comp("SimulatedToastPanel", m_Text=ref(message, "Text"))], [message],
             active=False),

@@ -356,12 +356,12 @@ def race_game_parts():
     marker = obj("Marker", [rect(size=(200, 230))], [marker_icon, marker_label], active=False)
     return [
         label("FindingTip", "Get ready to run!", size=(900, 140), font=72, pos=(0, -420),
-              anchor=(0.5, 1)),
-        label("CountDownText", "3", size=(500, 400), font=260),
-        label("GoTip", "GO!", size=(700, 320), font=220, color="#3DDC84"),
-        label("HideTip", "HIDE!", size=(800, 320), font=200, color="#FF3B30"),
+              anchor=(0.5, 1), safe=True),
+        label("CountDownText", "3", size=(500, 400), font=260, safe=True),
+        label("GoTip", "GO!", size=(700, 320), font=220, color="#3DDC84", safe=True),
+        label("HideTip", "HIDE!", size=(800, 320), font=200, color="#FF3B30", safe=True),
         obj("GameSlider", [
-            rect((0.5, 1), pos=(-70, -200), size=(760, 48)),
+            rect((0.5, 1), pos=(-70, -200), size=(760, 48), safe=True),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
                  fillRect=ref(fill, "RectTransform")),
             comp("RaceRunHint", m_Slider=this("Slider"), m_Hint=ref(run_hint)),
@@ -379,12 +379,12 @@ def race_game_parts():
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button", pressedScale=1.0)], [
             label("Text", "When the alarm sounds the ghost looks across the course.\n"
                           "Hide behind a wall before it opens its eye!",
-                  size=(940, 420), font=56, pos=(0, 120)),
+                  size=(940, 420), font=56, pos=(0, 120), safe=True),
             label("TapText", "Tap to go on", size=(600, 100), font=48, pos=(0, -260),
-                  color="#FFD166"),
+                  color="#FFD166", safe=True),
         ]),
         obj("WaitReplayPanel", [stretch(), image("#000000AA")], [
-            obj("Card", [rect(size=(880, 900)), image("#264653", "Icon/panel")], [
+            obj("Card", [rect(size=(880, 900), safe=True), image("#264653", "Icon/panel")], [
                 label("Title", "Eaten!", size=(800, 140), font=96, pos=(0, 330)),
                 label("Hint", "Watch a video to come back where you were caught",
                       size=(780, 160), font=44, pos=(0, 190)),
@@ -405,7 +405,7 @@ def race_game_parts():
 
 def race_count_down_panel():
     return obj("RaceCountDownPanel", [stretch(), comp("RaceCountDownPanel")], [
-        label("CountDownLab", "3", size=(500, 400), font=260, color="#3DDC84"),
+        label("CountDownLab", "3", size=(500, 400), font=260, color="#3DDC84", safe=True),
     ], active=False)
 
 

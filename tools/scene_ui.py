@@ -1,18 +1,31 @@
 """The parts of the portrait UI the scene and the race HUD are built from: rectangles on the
-1080 x 1920 reference canvas, images, outlined text, labels, panels, buttons and their calls."""
+1080 x 1920 reference canvas, images, outlined text, labels, panels, buttons and their calls.
+
+`safe=True` lays a rectangle out inside the screen's safe area (what a phone's status bar,
+camera cutout and gesture bar leave): give it to everything a player reads or taps that sits
+on a full-screen panel or the canvas itself, never to full-screen backgrounds, which cover the
+whole screen."""
 
 from scene_nodes import comp, obj
 
 
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100)):
-    return comp("RectTransform", anchorMin=list(anchor_min),
-                anchorMax=list(anchor_max if anchor_max else anchor_min), pivot=list(pivot),
-                anchoredPosition=list(pos), sizeDelta=list(size))
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100),
+         safe=False):
+    c = comp("RectTransform", anchorMin=list(anchor_min),
+             anchorMax=list(anchor_max if anchor_max else anchor_min), pivot=list(pivot),
+             anchoredPosition=list(pos), sizeDelta=list(size))
+    return inside_safe_area(c) if safe else c
 
 
-def stretch(margin=0):
-    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                anchoredPosition=[0, 0], sizeDelta=[-2 * margin, -2 * margin])
+def stretch(margin=0, safe=False):
+    c = comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+             anchoredPosition=[0, 0], sizeDelta=[-2 * margin, -2 * margin])
+    return inside_safe_area(c) if safe else c
+
+
+def inside_safe_area(rect_transform):
+    rect_transform["insideSafeArea"] = True
+    return rect_transform
 
 
 def image(color="#FFFFFF", sprite=None, raycast=True, **extra):
@@ -46,19 +59,19 @@ def dark(color):
 
 
 def label(name, value, pos=(0, 0), size=(600, 100), font=56, color="#FFFFFF",
-          anchor=(0.5, 0.5), align="MiddleCenter", active=True):
-    return obj(name, [rect(anchor, pos=pos, size=size), text(value, font, color, align)],
-               active=active)
+          anchor=(0.5, 0.5), align="MiddleCenter", active=True, safe=False):
+    return obj(name, [rect(anchor, pos=pos, size=size, safe=safe),
+                      text(value, font, color, align)], active=active)
 
 
 def panel(name, color, pos=(0, 0), size=(800, 600), anchor=(0.5, 0.5), children=(),
-          active=True, components=(), sprite="Icon/panel"):
-    return obj(name, [rect(anchor, pos=pos, size=size), image(color, sprite)] + list(components),
-               children, active=active)
+          active=True, components=(), sprite="Icon/panel", safe=False):
+    return obj(name, [rect(anchor, pos=pos, size=size, safe=safe), image(color, sprite)] +
+               list(components), children, active=active)
 
 
 def button(name, caption, calls, pos=(0, 0), size=(520, 150), color="#FFB703",
-           anchor=(0.5, 0.5), font=54, active=True, icon=None, extra_components=()):
+           anchor=(0.5, 0.5), font=54, active=True, icon=None, extra_components=(), safe=False):
     if icon:
         # The caption starts right of the icon, so the icon never covers a letter.
         inset = size[1] * 0.9
@@ -70,8 +83,8 @@ def button(name, caption, calls, pos=(0, 0), size=(520, 150), color="#FFB703",
         children.insert(0, obj("Icon", [rect((0, 0.5), pos=(size[1] * 0.55, 0),
                                               size=(size[1] * 0.7, size[1] * 0.7)),
                                          image("#FFFFFF", icon, raycast=False)]))
-    return obj(name, [rect(anchor, pos=pos, size=size), image(color, "Icon/btn_yellow"),
-                      comp("Button", onClick=calls)] + list(extra_components), children,
+    return obj(name, [rect(anchor, pos=pos, size=size, safe=safe),
+                      image(color, "Icon/btn_yellow"), comp("Button", onClick=calls)] + list(extra_components), children,
                active=active)
 
 

@@ -11,7 +11,7 @@ units wide, so nothing here may assume the full 1080.
 """
 
 from scene_nodes import comp, obj, ref
-from scene_ui import call, image, label, rect, stretch, text
+from scene_ui import call, image, inside_safe_area, label, rect, stretch, text
 
 SKIN_NAMES = ["Boo", "Siren", "Figure", "Blue King"]
 MAP_NAMES = ["Bedroom", "Kindergarten", "Office", "Stage"]
@@ -151,14 +151,15 @@ def tabs(page_view):
                             comp("Button", onClick=[call(page_view, "pageTo", page)])], [
             label("Label", caption, size=(400, 110), font=58),
         ])
-    return obj("Tabs", [_frac_rect(0.04, 0.96, 225, 120)], [
+    return obj("Tabs", [inside_safe_area(_frac_rect(0.04, 0.96, 225, 120))], [
         tab("SkinTab", "Ghosts", 0, 0.0, 0.485, "#F9844A"),
         tab("MapTab", "Maps", 1, 0.515, 1.0, "#90BE6D"),
     ])
 
 
 def page_dots():
-    dots = obj("Dots", [rect((0.5, 0), pos=(0, 70), size=(200, 60)), comp("ToggleGroup")])
+    dots = obj("Dots", [rect((0.5, 0), pos=(0, 70), size=(200, 60), safe=True),
+                        comp("ToggleGroup")])
     for k in range(2):
         on = obj("On", [stretch(6), image("#FFD166", "Icon/panel", raycast=False)])
         dots.add(obj("Dot%d" % k, [
@@ -178,7 +179,7 @@ def shop_ui():
     dots = page_dots()
     pages = obj("Pages", [
         comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-               anchoredPosition=[0, -120], sizeDelta=[0, -600]),
+               anchoredPosition=[0, -120], sizeDelta=[0, -600], insideSafeArea=True),
         image("#00000001"),
         comp("RectMask"),
         comp("ScrollRect", content=ref(content, "RectTransform"), horizontal=True,

@@ -1,16 +1,26 @@
-// Lays out the shipped result cards, the race HUD and the settings panel on phone-shaped
-// screens and reads them as a player would: the letters of every text are on the screen and
-// inside their own rectangle, no button, button icon or advertisement frame lies over letters
-// that are not its own, and no two of them overlap. The UI layout answers this without pixels: the
-// letters' boxes come from the same text layout the renderer draws with.
-
+// Lays out every screen of the shipped game (home, shop, the hide phase and its tutorial, the
+// hunter's countdown and aim, the result cards, the race HUD states, settings, the fade, the
+// advertisement overlay, the publisher's toast) on every phone shape we support, with and
+// without a phone's safe insets, and reads them as a player would: the letters of every text
+// are inside the safe area and their own rectangle; every button and picture a player reads or
+// taps is inside the safe area (full-screen backgrounds may run under the insets); no button,
+// button icon or advertisement frame lies over letters that are not its own; and no two of them
+// overlap. The UI layout answers this without pixels: the letters' boxes come from the same
+// text layout the renderer draws with.
+//
+// A new screen or a new element of one: add it to Screens() below (the objects it shows, the
+// parts of them it hides, and the longest texts the game writes into them).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/GuideManager.h"
+#include "core/GuideStage.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphAtlas.h"
@@ -22,6 +32,8 @@
 #include "platform/screen/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/ShippedAssets.h"
@@ -56,8 +68,9 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
-// One screen to check: the objects shown for it (each with its parents) and texts filled
-// with the longest figures the game writes into them.
+// One screen to check: the objects shown for it (each with its parents; every other panel of
+// every canvas is hidden), parts of those it hides, and texts filled with the longest figures
+// the game writes into them.
 struct Screenful {
     std::string name;
     std::vector<std::string> shown;
@@ -65,8 +78,24 @@ struct Screenful {
     std::vector<std::pair<std::string, std::string>> texts;
 };
 
+// The canvases of the game; their children are the panels a screen shows or hides.
+const char* const kCanvases[] = {"Canvas", "RaceHud", "ToastCanvas"};
+
 const std::vector<Screenful>& Screens() {
     static const std::vector<Screenful> screens = [] {
+        const std::string head = "Canvas/Head/";
+        // The head bar, with the groups of it that the screen shows.
+        auto headBar = [&](std::vector<std::string> groups, Screenful s) {
+            for (const char* group : {"GoldPanel", "SettingPanel", "TimePanel", "HomePanel"}) {
+                const bool on = std::find(groups.begin(), groups.end(), group) != groups.end();
+                (on ? s.shown : s.hidden).push_back(head + group);
+            }
+            if (std::find(groups.begin(), groups.end(), "GoldPanel") != groups.end())
+                s.texts.emplace_back(head + "GoldPanel/GoldText", "9999999");
+            if (std::find(groups.begin(), groups.end(), "TimePanel") != groups.end())
+                s.texts.emplace_back(head + "TimePanel/TimeText", "49");
+            return s;
+        };
         const std::string card = "Canvas/SettlementUI/";
         auto result = [&](const std::string& panel,
                           std::vector<std::pair<std::string, std::string>> texts) {
@@ -92,7 +121,38 @@ const std::vector<Screenful>& Screens() {
             }
             return s;
         };
+        const std::string guide = "Canvas/Guide/";
+        auto tutorial = [&](const std::string& name, const std::string& part,
+                            std::vector<std::string> also) {
+            Screenful s{name, {guide + part}, {"Canvas/Joystick/Background"}, {}};
+            for (const char* other : {"Start", "Tip", "Finish"}) {
+                if (part != other)
+                    s.hidden.push_back(guide + other);
+            }
+            s.shown.insert(s.shown.end(), also.begin(), also.end());
+            return s;
+        };
+        const std::string seek = "Canvas/SeekUI/";
+        // The stick shows under the finger, wherever it lands: no part of a layout.
+        const std::string stick = "Canvas/Joystick/Background";
+        Screenful tip = tutorial("TutorialTip", "Tip", {});
+        tip.texts.emplace_back(guide + "Tip/TipLab",
+                               GuideManager::TipText(GuideStage::SafeOutline));
         return std::vector<Screenful>{
+            headBar({"GoldPanel", "SettingPanel"}, Screenful{"Home", {"Canvas/MainUI"}, {}, {}}),
+            headBar({"GoldPanel", "HomePanel"}, Screenful{"Shop", {"Canvas/ShopUI"}, {}, {}}),
+            headBar({}, Screenful{"BeTheHunterOffer", {"Canvas/BeTheHunterUI"}, {}, {}}),
+            headBar({"TimePanel"},
+                    Screenful{"HidePhase", {"Canvas/HideUI", "Canvas/Joystick"}, {stick}, {}}),
+            tutorial("TutorialDrag", "Start", {"Canvas/Joystick"}),
+            tip,
+            headBar({"TimePanel"}, tutorial("TutorialHide", "Finish", {"Canvas/HideUI"})),
+            Screenful{"HunterCountDown", {"Canvas/HunterCountDownUI"}, {}, {}},
+            Screenful{"Seek",
+                      {"Canvas/SeekUI", "Canvas/Joystick"},
+                      {seek + "FindImg", seek + "NoFindImg", stick},
+                      {}},
+            Screenful{"SeekFound", {"Canvas/SeekUI", seek + "FindImg"}, {seek + "NoFindImg"}, {}},
             result("HideWinPanel", {{"Multiple/CoinLab", "+1500"}}),
             result("HideLosePanel", {}),
             result("SeekWinPanel", {{"CoinNum", "+300"}}),
@@ -109,26 +169,57 @@ const std::vector<Screenful>& Screens() {
             race("RaceTutorialTip", {"TipPanel"}),
             race("RaceRevive", {"WaitReplayPanel", "WaitReplayPanel/Card/ReplayCloseBtn"}),
             Screenful{"Settings", {"Canvas/SettingUI"}, {}, {}},
+            Screenful{"Transition",
+                      {"Canvas/Transition"},
+                      {},
+                      {{"Canvas/Transition/Banner", "Level 9999\nHide and seek"}}},
+            Screenful{"Advertisement", {"Canvas/AdOverlay"}, {}, {}},
+            Screenful{"Toast",
+                      {"ToastCanvas/Toast"},
+                      {},
+                      {{"ToastCanvas/Toast/Text", "No advertisement is available now"}}},
         };
     }();
     return screens;
 }
 
+// A phone shape, and the insets its system bars and camera cutout take (none, or a phone's).
 struct Case {
     int width, height;
+    ScreenInsets insets;
     size_t screen;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << Screens()[c.screen].name << " on " << c.width << " x " << c.height << ", insets "
+        << c.insets.top << "," << c.insets.bottom << "," << c.insets.left << "," << c.insets.right;
+}
+
+// A phone's status bar with a camera hole and its gesture bar, scaled with the width
+// (1080 x 2400: 144 px at the top, 72 at the bottom); a tablet keeps thin bars. Portrait
+// screens have no side insets.
+ScreenInsets PhoneInsets(int width, int height) {
+    if (width * 4 >= height * 3 - 4)
+        return {48, 48, 0, 0};
+    return {width * 2 / 15, width / 15, 0, 0};
+}
 
 class ScreenLayoutTest : public testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        scene_ = new Scene();
+        scene_ = std::make_unique<Scene>();
         LoadResult r = LoadShippedScene(*scene_);
         ASSERT_TRUE(r.ok) << r.error;
     }
-    // The scene lives until the process ends, as the shipped game's does.
+    // One scene for every case (loading it takes long); gone before the next suite, whose
+    // singletons must not find its managers.
+    static void TearDownTestSuite() { scene_.reset(); }
 
     void SetUp() override { ASSERT_NE(scene_, nullptr); }
+    void TearDown() override {
+        Screen::SetSize(540, 960);
+        Screen::SetSafeInsets({});
+    }
 
     GameObject& At(const std::string& path) {
         GameObject* o = scene_->FindByPath(path);
@@ -136,8 +227,20 @@ protected:
         return *o;
     }
 
-    // Shows the screen's objects with their parents, hides the others it names.
-    GameObject& Show(const Screenful& s) {
+    // Shows the screen's objects with their parents, hides every other panel of the canvases
+    // and the parts the screen names.
+    void Show(const Screenful& s) {
+        for (const char* canvas : kCanvases) {
+            GameObject& root = At(canvas);
+            root.SetActive(true);
+            for (Transform* panel : root.transform().children()) {
+                const bool used = std::any_of(s.shown.begin(), s.shown.end(), [&](auto& path) {
+                    return IsUnder(At(path), panel->gameObject());
+                });
+                if (!used)
+                    panel->gameObject().SetActive(false);
+            }
+        }
         for (const std::string& path : s.hidden)
             At(path).SetActive(false);
         // Outermost first: a panel that clears its children when enabled does so before the
@@ -151,13 +254,34 @@ protected:
         }
         for (const auto& [path, value] : s.texts)
             At(path).RequireComponent<Text>().SetText(value);
-        // The lowest object that holds everything shown.
-        GameObject* root = &At(s.shown.front());
-        for (const std::string& path : s.shown) {
-            while (!IsUnder(At(path), *root))
-                root = &root->transform().parent()->gameObject();
+    }
+
+    // Every component of a type that is on screen, on any canvas.
+    template <class T>
+    std::vector<T*> OnScreen() {
+        std::vector<T*> out;
+        for (const char* canvas : kCanvases) {
+            for (T* c : At(canvas).GetComponentsInChildren<T>()) {
+                if (c->isActiveAndEnabled())
+                    out.push_back(c);
+            }
         }
-        return *root;
+        return out;
+    }
+
+    // The part of a rectangle that its masks (scroll views) let through; empty when none.
+    static std::optional<Rect> Visible(const GameObject& object, Rect r) {
+        for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+            if (t->gameObject().GetComponent<RectMask>() == nullptr)
+                continue;
+            const Rect mask = t->gameObject().RequireComponent<RectTransform>().ScreenRect();
+            const float x0 = std::max(r.x, mask.x), y0 = std::max(r.y, mask.y);
+            const float x1 = std::min(r.xMax(), mask.xMax()), y1 = std::min(r.yMax(), mask.yMax());
+            if (x1 - x0 <= kSlack || y1 - y0 <= kSlack)
+                return std::nullopt;
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
+        return r;
     }
 
     // Screen boxes of the letters of a text (empty when it draws none).
@@ -181,49 +305,65 @@ protected:
         return out;
     }
 
-    static Scene* scene_;
+    static std::unique_ptr<Scene> scene_;
     GlyphAtlas atlas_{512, 512};
     LogCapture log_;
 };
 
-Scene* ScreenLayoutTest::scene_ = nullptr;
+std::unique_ptr<Scene> ScreenLayoutTest::scene_;
 
-TEST_P(ScreenLayoutTest, EveryTextIsOnScreenInItsRectAndUncovered) {
+TEST_P(ScreenLayoutTest, EverythingIsInsideTheSafeAreaAndNothingCoversText) {
     const Case c = GetParam();
     const Screenful& s = Screens()[c.screen];
     Screen::SetSize(c.width, c.height);
-    GameObject& root = Show(s);
+    Screen::SetSafeInsets(c.insets);
+    Show(s);
     for (Canvas* canvas : scene_->FindObjectsOfType<Canvas>())
         canvas->Layout();
 
     const Rect screen{0.f, 0.f, float(c.width), float(c.height)};
+    const Rect safe = Screen::safeArea();
+    // What a player sees and taps, apart from full-screen backgrounds and invisible tap areas.
+    for (Image* image : OnScreen<Image>()) {
+        const Rect box = image->gameObject().RequireComponent<RectTransform>().ScreenRect();
+        const bool background = Inside(screen, box);
+        if (background || image->color().a < 0.1f)
+            continue;
+        if (std::optional<Rect> seen = Visible(image->gameObject(), box)) {
+            EXPECT_TRUE(Inside(*seen, safe))
+                << PathOf(image->gameObject()) << " leaves the safe area";
+        }
+    }
     std::vector<std::pair<GameObject*, Rect>> covers;  // buttons and advertisement frames
-    for (Button* b : root.GetComponentsInChildren<Button>()) {
-        if (b->isActiveAndEnabled())
-            covers.emplace_back(&b->gameObject(),
-                                b->gameObject().RequireComponent<RectTransform>().ScreenRect());
+    for (Button* b : OnScreen<Button>()) {
+        const Image* look = b->GetComponent<Image>();
+        const Rect box = b->gameObject().RequireComponent<RectTransform>().ScreenRect();
+        // A full-screen or invisible tap area covers nothing.
+        if ((look == nullptr || look->color().a >= 0.1f) && !Inside(screen, box))
+            covers.emplace_back(&b->gameObject(), box);
     }
     // The native advertisement's frame, and the icons on buttons, are pictures no letter may
     // share its place with.
-    for (RectTransform* r : root.GetComponentsInChildren<RectTransform>()) {
+    for (RectTransform* r : OnScreen<RectTransform>()) {
         const std::string& name = r->gameObject().name();
         if (name == "NativeFrame" || name == "Icon")
             covers.emplace_back(&r->gameObject(), r->ScreenRect());
     }
 
     int texts = 0;
-    for (Text* text : root.GetComponentsInChildren<Text>()) {
-        if (!text->isActiveAndEnabled())
-            continue;
+    for (Text* text : OnScreen<Text>()) {
         const Rect own = text->gameObject().RequireComponent<RectTransform>().ScreenRect();
         for (const Rect& letter : Letters(*text)) {
+            const std::optional<Rect> seen = Visible(text->gameObject(), letter);
+            if (!seen)
+                continue;
             ++texts;
             SCOPED_TRACE(PathOf(text->gameObject()) + " \"" + text->text() + "\"");
-            EXPECT_TRUE(Inside(letter, screen)) << "a letter leaves the screen";
+            EXPECT_TRUE(Inside(*seen, safe)) << "a letter leaves the safe area";
             EXPECT_TRUE(Inside(letter, own)) << "a letter leaves its text's rectangle";
             for (const auto& [cover, box] : covers) {
                 if (!IsUnder(text->gameObject(), *cover)) {
-                    EXPECT_FALSE(Overlap(letter, box)) << "covered by " << PathOf(*cover);
+                    EXPECT_FALSE(Overlap(*seen, box)) << "covered by " << PathOf(*cover);
                 }
             }
         }
@@ -244,19 +384,23 @@ TEST_P(ScreenLayoutTest, EveryTextIsOnScreenInItsRectAndUncovered) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    // The desktop window and a tall phone.
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 2400}}) {
-        for (size_t k = 0; k < Screens().size(); ++k)
-            cases.push_back({w, h, k});
+    // The desktop window, phones from 16:9 to 20:9, and a 3:4 tablet.
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 1600}, std::pair{1080, 2400},
+                        std::pair{1440, 3200}, std::pair{1536, 2048}}) {
+        for (const ScreenInsets insets : {ScreenInsets{}, PhoneInsets(w, h)}) {
+            for (size_t k = 0; k < Screens().size(); ++k)
+                cases.push_back({w, h, insets, k});
+        }
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ScreenLayoutTest, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                             return Screens()[info.param.screen].name + "_" +
-                                    std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                             const Case& c = info.param;
+                             return Screens()[c.screen].name + "_" + std::to_string(c.width) + "x" +
+                                    std::to_string(c.height) +
+                                    (c.insets == ScreenInsets{} ? "" : "_insets");
                          });
 
 }  // namespace

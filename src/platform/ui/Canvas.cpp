@@ -52,6 +52,12 @@ RectTransform& Canvas::rectTransform() const {
 void Canvas::Layout() {
     const glm::vec2 screen{static_cast<float>(Screen::width()),
                            static_cast<float>(Screen::height())};
+    // New insets move every safe-area rectangle, and with them every rectangle inside one.
+    const ScreenInsets insets = Screen::safeInsets();
+    if (insets != laidOutInsets_) {
+        laidOutInsets_ = insets;
+        RectTransform::InvalidateGeometry();
+    }
     // Nothing that places a rectangle changed since the last layout: it still holds.
     if (laidOut_ && screen == laidOutScreen_ &&
         laidOutGeometry_ == RectTransform::geometryVersion() &&

@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/screen/Screen.h"
 
 namespace hh {
 
@@ -36,9 +37,9 @@ public:
     // True when no ancestor carries a canvas.
     bool isRootCanvas() const;
 
-    // Fits the canvas to the current Screen size and syncs every RectTransform below it.
-    // The event system and the draw list call it every frame; it does nothing when neither
-    // the screen size, nor any rectangle's anchors, pivot or size, nor any parent changed
+    // Fits the canvas to the current Screen size (and safe area) and syncs every RectTransform
+    // below it. The event system and the draw list call it every frame; it does nothing when
+    // neither the screen size, nor any rectangle's anchors, pivot or size, nor any parent changed
     // since the last time (positions moved through a Transform need no layout).
     void Layout();
 
@@ -59,6 +60,7 @@ private:
     // What the last layout was made for.
     bool laidOut_ = false;
     glm::vec2 laidOutScreen_{0.f};
+    ScreenInsets laidOutInsets_;
     std::uint64_t laidOutGeometry_ = 0;
     std::uint64_t laidOutHierarchy_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Transform.h"
+#include "platform/screen/Screen.h"
 
 namespace hh {
 namespace {
@@ -23,6 +25,7 @@ void RectTransform::Reflect(Reflector<RectTransform>& r) {
     r.Field("sizeDelta", &RectTransform::sizeDelta_);
     r.Property("anchoredPosition", &RectTransform::CurrentAnchoredPosition,
                &RectTransform::LoadAnchoredPosition);
+    r.Field("insideSafeArea", &RectTransform::insideSafeArea_);
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
@@ -67,6 +70,15 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     Sync();
 }
 
+void RectTransform::SetInsideSafeArea(bool inside) {
+    Sync();
+    if (insideSafeArea_ == inside)
+        return;
+    insideSafeArea_ = inside;
+    ++g_geometryVersion;
+    Sync();
+}
+
 void RectTransform::SetSize(glm::vec2 size) {
     SetSizeDelta(size - ParentSize() * (anchorMax_ - anchorMin_));
 }
@@ -77,7 +89,8 @@ glm::vec2 RectTransform::size() const {
     // rectangle's own values are the ones it was worked out from.
     const SizeKey key{g_geometryVersion, HierarchyVersion(), ComponentSetVersion(),
                       anchorMin_,        anchorMax_,         sizeDelta_};
-    if (!(sizeKey_ == key)) {
+    // A safe-area rectangle depends on where its parent sits on screen too: never kept.
+    if (!(sizeKey_ == key) || insideSafeArea_) {
         size_ = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
         sizeKey_ = key;
     }
@@ -195,6 +208,10 @@ std::uint64_t RectTransform::geometryVersion() {
     return g_geometryVersion;
 }
 
+void RectTransform::InvalidateGeometry() {
+    ++g_geometryVersion;
+}
+
 void RectTransform::Reshape(glm::vec2& field, glm::vec2 value) {
     if (field == value)
         return;
@@ -203,10 +220,9 @@ void RectTransform::Reshape(glm::vec2& field, glm::vec2 value) {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (parent == nullptr)
+    if (parentRect() == nullptr)
         return {0.f, 0.f};
-    const Rect pr = parent->rect();
+    const Rect pr = ParentArea();
     const glm::vec2 ps{pr.width, pr.height};
     const glm::vec2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return glm::vec2{pr.x, pr.y} + ps * anchor;
@@ -214,7 +230,32 @@ glm::vec2 RectTransform::AnchorReference() const {
 
 glm::vec2 RectTransform::ParentSize() const {
     const RectTransform* parent = parentRect();
-    return parent != nullptr ? parent->size() : glm::vec2{0.f};
+    if (parent == nullptr)
+        return glm::vec2{0.f};
+    if (!insideSafeArea_)
+        return parent->size();
+    const Rect area = ParentArea();
+    return {area.width, area.height};
+}
+
+Rect RectTransform::ParentArea() const {
+    const RectTransform* parent = parentRect();
+    const Rect whole = parent->rect();
+    // No insets: exactly the parent's rectangle, with no round trip through screen pixels.
+    if (!insideSafeArea_ || Screen::safeInsets() == ScreenInsets{})
+        return whole;
+    const Rect safe = Screen::safeArea();
+    const glm::mat4 toLocal = parent->transform().worldToLocalMatrix();
+    const glm::vec4 a = toLocal * glm::vec4(safe.x, safe.y, 0.f, 1.f);
+    const glm::vec4 b = toLocal * glm::vec4(safe.xMax(), safe.yMax(), 0.f, 1.f);
+    const glm::vec2 lo =
+        glm::max(glm::min(glm::vec2(a), glm::vec2(b)), glm::vec2(whole.x, whole.y));
+    const glm::vec2 hi =
+        glm::min(glm::max(glm::vec2(a), glm::vec2(b)), glm::vec2(whole.xMax(), whole.yMax()));
+    // A parent wholly outside the safe area keeps an empty rectangle at the nearest edge.
+    const glm::vec2 size = glm::max(hi - lo, glm::vec2(0.f));
+    const glm::vec2 start = glm::min(lo, glm::vec2(whole.xMax(), whole.yMax()));
+    return {start.x, start.y, size.x, size.y};
 }
 
 HH_REGISTER_COMPONENT(RectTransform);

@@ -14,6 +14,12 @@
 // the component wakes) moves the Transform to anchoredPosition; after that, a local position
 // written to the Transform by someone else is taken over as the new anchoredPosition.
 // Every getter and setter here syncs first, and canvases sync their whole tree every frame.
+//
+// A rectangle with `insideSafeArea` set is laid out in the part of its parent's rectangle that
+// lies inside the screen's safe area (Screen::safeArea) instead of the whole of it: under a
+// full-screen panel or canvas its anchors then reach the safe area's edges, so a bar anchored
+// to the top stays below a phone's status bar and camera cutout. The parent must not be
+// rotated. Its children are laid out in it as usual. Without insets nothing changes.
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -42,6 +48,8 @@ public:
     void SetAnchoredPosition(glm::vec2 v);
     // Size along each axis without changing the anchors (sizeDelta adjusted).
     void SetSize(glm::vec2 size);
+    bool insideSafeArea() const { return insideSafeArea_; }
+    void SetInsideSafeArea(bool inside);
 
     // Own size in own units.
     glm::vec2 size() const;
@@ -69,6 +77,9 @@ public:
     // Changes whenever any rectangle's anchors, pivot or size change, or a rectangle is made:
     // the only changes that move children (their place depends on the parent's rectangle).
     static std::uint64_t geometryVersion();
+    // Tells every rectangle that something outside them that places them changed (the
+    // screen's safe area).
+    static void InvalidateGeometry();
 
     static void Reflect(Reflector<RectTransform>& r);
 
@@ -82,6 +93,8 @@ private:
     void LoadAnchoredPosition(glm::vec2 v);
     glm::vec2 AnchorReference() const;
     glm::vec2 ParentSize() const;
+    // The parent's rectangle in the parent's local space, cut to the safe area when asked.
+    Rect ParentArea() const;
     static void Reshape(glm::vec2& field, glm::vec2 value);
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
@@ -89,6 +102,7 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 anchoredPosition_{0.f, 0.f};
     glm::vec2 sizeDelta_{100.f, 100.f};
+    bool insideSafeArea_ = false;
     glm::vec2 written_{0.f, 0.f};  // local xy this component last wrote to the Transform
     bool synced_ = false;
     struct SizeKey {

@@ -89,6 +89,66 @@ TEST_F(RectTransformTest, ChildTransformsFollowEveryChangeThatPlacesThem) {
     EXPECT_NEAR(badgeX(), 300, 1e-3);
 }
 
+// A phone's status bar, cutout and gesture bar: safe-area rectangles are laid out inside them,
+// others (full-screen backgrounds) still cover the whole screen, and every change of the insets
+// reaches them, and what they hold, by the next frame.
+TEST_F(RectTransformTest, SafeAreaRectanglesAreLaidOutInsideTheInsets) {
+    auto stretched = [&](const std::string& name, GameObject& parent) -> RectTransform& {
+        auto& rt = scene.CreateObject(name, &parent.transform()).AddComponent<RectTransform>();
+        rt.SetAnchors({0, 0}, {1, 1});
+        rt.SetSizeDelta({0, 0});
+        return rt;
+    };
+    RectTransform& background = stretched("Background", *canvasObject);
+    RectTransform& panel = stretched("Panel", *canvasObject);
+    panel.SetInsideSafeArea(true);
+    auto& bar = scene.CreateObject("Bar", &panel.transform()).AddComponent<RectTransform>();
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({0, 170});
+    // A button anchored to the bottom of a full-screen background, asking for the safe area.
+    auto& button = Rectangle("Button", {100, 50, 300, 120}, &background.gameObject());
+    RectTransform& buttonRt = Rt(button);
+    buttonRt.SetInsideSafeArea(true);
+
+    Frame();
+    ExpectRect(panel.ScreenRect(), 0, 0, 1080, 1920);
+    ExpectRect(bar.ScreenRect(), 0, 1750, 1080, 170);
+    ExpectRect(buttonRt.ScreenRect(), 100, 50, 300, 120);
+
+    Screen::SetSafeInsets({144, 72, 24, 30});
+    Frame();
+    ExpectRect(background.ScreenRect(), 0, 0, 1080, 1920);
+    ExpectRect(panel.ScreenRect(), 24, 72, 1026, 1704);
+    ExpectRect(bar.ScreenRect(), 24, 1606, 1026, 170);
+    ExpectRect(buttonRt.ScreenRect(), 124, 122, 300, 120);
+
+    Screen::SetSafeInsets({200, 0, 0, 0});
+    Frame();
+    ExpectRect(bar.ScreenRect(), 0, 1550, 1080, 170);
+    Screen::SetSafeInsets({});
+    Frame();
+    ExpectRect(bar.ScreenRect(), 0, 1750, 1080, 170);
+    ExpectRect(buttonRt.ScreenRect(), 100, 50, 300, 120);
+}
+
+// Under a parent that only partly reaches into an inset, the part inside the safe area is
+// what a safe-area rectangle is laid out in.
+TEST_F(RectTransformTest, SafeAreaRectanglesUseThePartOfTheirParentInsideIt) {
+    auto& strip = Rectangle("Strip", {0, 1820, 1080, 100});  // the top 100 pixels
+    auto& label = scene.CreateObject("Label", &strip.transform()).AddComponent<RectTransform>();
+    label.SetAnchors({0, 0}, {1, 1});
+    label.SetSizeDelta({0, 0});
+    label.SetInsideSafeArea(true);
+    Screen::SetSafeInsets({40, 0, 0, 0});
+    Frame();
+    ExpectRect(label.ScreenRect(), 0, 1820, 1080, 60);
+    // Wholly inside an inset: nothing is left to lay out in.
+    Screen::SetSafeInsets({150, 0, 0, 0});
+    Frame();
+    EXPECT_NEAR(label.ScreenRect().height, 0, 1e-3);
+}
+
 // A parent without a rectangle is a zero-size one at its pivot: the child follows as the
 // parent gains a rectangle, loses it, or the child moves under another parent.
 TEST_F(RectTransformTest, TheParentsRectangleIsLookedUpAgainWhenItComesOrGoes) {

@@ -65,7 +65,10 @@ protected:
         canvasObject->AddComponent<RectTransform>();
         canvas = &canvasObject->AddComponent<Canvas>();
     }
-    ~UiTestScene() override { Screen::SetSize(540, 960); }
+    ~UiTestScene() override {
+        Screen::SetSize(540, 960);
+        Screen::SetSafeInsets({});
+    }
 
     void Frame() { scene.Frame(1.0 / 60.0); }
 
