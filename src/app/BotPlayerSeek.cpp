@@ -23,9 +23,10 @@
 namespace hh {
 namespace {
 
-constexpr float kAimTolerance = 14.f;  // pixels between crosshair and prop that fire a guess
-constexpr double kAimPatience = 6.0;   // seconds on one target before trying another
-constexpr float kGuessVariety = 20.f;  // degrees of turn a random draw may outweigh
+constexpr float kAimTolerance = 14.f;   // pixels between crosshair and prop that fire a guess
+constexpr float kTurnTolerance = 1.5f;  // degrees of turn left when the bot starts to tilt
+constexpr double kAimPatience = 6.0;    // seconds on one target before trying another
+constexpr float kGuessVariety = 20.f;   // degrees of turn a random draw may outweigh
 
 // The signed turn about the vertical, in degrees, from the yaw to facing the point from at.
 float TurnToward(glm::vec3 point, glm::vec3 at, float yaw) {
@@ -90,7 +91,8 @@ void BotPlayer::OnSeek(Scene& scene) {
     glm::vec3 s =
         camera->WorldToScreenPoint(target->transform().position() + glm::vec3(0, 0.3f, 0));
     float tilt = s.y - cross.y;  // positive: the prop is above the crosshair
-    // A stick that stopped answering (it was hidden under the finger) gets a fresh touch.
+    // A view that stopped following the stick gets a fresh touch. When it stopped while
+    // tilting, it is at the end of its tilt: that prop is out of reach, another one is chosen.
     if (std::abs(turn - lastTurn_) > 0.01f || std::abs(tilt - lastTilt_) > 0.05f ||
         finger_ == Finger::Up)
         lastTurnChange_ = now_;
@@ -99,6 +101,10 @@ void BotPlayer::OnSeek(Scene& scene) {
     if (finger_ == Finger::Joystick && now_ - lastTurnChange_ > 0.5) {
         ReleaseStick();
         lastTurnChange_ = now_;
+        if (std::abs(turn) <= kTurnTolerance) {
+            triedTargets_.insert(target->name());
+            guessTarget_.clear();
+        }
         return;
     }
     // A person sees when the crosshair rests on a prop; the bot looks along the same line.
@@ -115,7 +121,7 @@ void BotPlayer::OnSeek(Scene& scene) {
         Wait(1.4);
         return;
     }
-    if (std::abs(turn) > 1.5f) {
+    if (std::abs(turn) > kTurnTolerance) {
         HoldStick({turn > 0.f ? (std::abs(turn) < 6.f ? 0.3f : 1.f)
                               : (std::abs(turn) < 6.f ? -0.3f : -1.f),
                    0.f});
