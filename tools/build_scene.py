@@ -291,15 +291,17 @@ def gold_text():
     return node
 
 
-def head_panel(t):
+def head_panel(t, fly):
+    coin = obj("Coin", [rect((0, 0.5), pos=(60, 0), size=(90, 90)),
+                        image("#FFFFFF", "Icon/coin", raycast=False)])
+    gold = gold_text()
+    counter = comp("GoldCounter", m_Text=ref(gold, "Text"), m_Coin=ref(coin, "RectTransform"),
+                   m_FlyFrom=ref(fly.child("From"), "RectTransform"),
+                   m_FlyCoins=[ref(c, "RectTransform") for c in fly.child("Coins").children])
     return obj("Head", [rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 170), safe=True),
                         comp("HeadPanel")], [
         obj("GoldPanel", [rect((0, 0.5), pos=(230, 0), size=(380, 120)),
-                          image("#00000066", "Icon/panel")], [
-            obj("Coin", [rect((0, 0.5), pos=(60, 0), size=(90, 90)),
-                         image("#FFFFFF", "Icon/coin", raycast=False)]),
-            gold_text(),
-        ]),
+                          image("#00000066", "Icon/panel"), counter], [coin, gold]),
         obj("SettingPanel", [rect((1, 0.5), pos=(-100, 0), size=(130, 130))], [
             button("SettingBtn", "Menu", [call(t.gm, "OpenSetting")], size=(130, 130),
                    color="#8ECAE6", font=36),
@@ -312,6 +314,18 @@ def head_panel(t):
             button("HomeBtn", "Home", [call(t.gm, "ReturnHome")], size=(130, 130),
                    color="#8ECAE6", font=36),
         ], active=False),
+    ])
+
+
+def coin_fly():
+    """The coins a payout sends from the result card to the head bar: over everything, hidden
+    at rest, never in the way of a touch."""
+    coins = [obj("Coin%d" % k, [rect(size=(84, 84)), image("#FFFFFF", "Icon/coin",
+                                                           raycast=False)], active=False)
+             for k in range(8)]
+    return obj("CoinFly", [stretch()], [
+        obj("From", [rect(pos=(0, 330), size=(10, 10))]),  # the card's reward figure
+        obj("Coins", [stretch()], coins),
     ])
 
 
@@ -623,11 +637,12 @@ def player_tip():
 def ui_canvas(t, tip):
     shop = shop_screen.shop_ui()
     seek = seek_ui()
+    fly = coin_fly()
     return obj("Canvas", [comp("RectTransform"), comp("Canvas", sortingOrder=0)], [
         tip,
         main_ui(t, shop),
         shop,  # under the head bar, whose Home button leads back out
-        head_panel(t),
+        head_panel(t, fly),
         be_the_hunter_ui(t),
         hunter_countdown_ui(),
         seek,
@@ -637,6 +652,7 @@ def ui_canvas(t, tip):
         guide_ui(),
         setting_ui(t),
         settlement_ui(t, seek),
+        fly,
         transition(),
         obj("AdOverlay", [stretch(), image("#000000EE")], [
             label("Text", "Advertisement", size=(900, 140), font=90, safe=True),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameSave.h"
+#include "core/GoldCounter.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Text.h"
@@ -29,6 +30,8 @@ void HeadPanel::Awake() {
     m_TimePanel = Child(transform(), "TimePanel");
     m_TimeText = ChildText(transform(), "TimePanel/TimeText");
     m_HomePanel = Child(transform(), "HomePanel");
+    if (GameObject* gold = m_GoldPanel.TryGet())
+        m_GoldCounter = gold->GetComponent<GoldCounter>();
 }
 
 void HeadPanel::ShowGroups(bool gold, bool settings, bool time, bool home) {
@@ -62,7 +65,12 @@ void HeadPanel::OnGameSettlement() {
 }
 
 void HeadPanel::UpdateGoldPanel() {
-    m_GoldText->SetText(std::to_string(GameSave::GetGold()));
+    // The balance is saved already; a counter only shows the way there.
+    const int gold = GameSave::GetGold();
+    if (GoldCounter* counter = m_GoldCounter.TryGet())
+        counter->Show(gold);
+    else
+        m_GoldText->SetText(std::to_string(gold));
 }
 void HeadPanel::UpdateHideGameTime(int seconds) {
     m_TimeText->SetText(std::to_string(seconds));

@@ -7,6 +7,7 @@
 
 namespace hh {
 
+class GoldCounter;
 class Text;
 
 class HeadPanel : public Component {
@@ -38,6 +39,7 @@ private:
     Ref<GameObject> m_TimePanel;
     Ref<Text> m_TimeText;
     Ref<GameObject> m_HomePanel;
+    Ref<GoldCounter> m_GoldCounter;  // on "GoldPanel" when the bar animates payouts
 };
 
 }  // namespace hh
