@@ -36,16 +36,30 @@ void AddOne(const std::string& key) {
     PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), 1));
 }
 
-// A balance below zero cannot come from play (the shops check the price first): it is a
-// damaged value. It reads as 0, said once per value, and the next gold write replaces it.
+// A value that play cannot produce is damage: a negative balance (the shops check the price
+// first) or a negative level (levels start at 1 and only grow). It reads as `instead`, said once
+// per damaged value, and the next write replaces it.
+int Undamaged(int stored, int lowest, int instead, int& reported, const std::string& what) {
+    if (stored >= lowest) {
+        reported = lowest;
+        return stored;
+    }
+    if (stored != reported) {
+        reported = stored;
+        Debug::LogError("The save holds " + what + " (" + std::to_string(stored) +
+                        "); it counts as " + std::to_string(instead));
+    }
+    return instead;
+}
+
 int NonNegativeGold(int stored) {
     static int reported = 0;
-    if (stored < 0 && stored != reported) {
-        reported = stored;
-        Debug::LogError("The save holds a negative gold balance (" + std::to_string(stored) +
-                        "); it counts as 0");
-    }
-    return std::max(stored, 0);
+    return Undamaged(stored, 0, 0, reported, "a negative gold balance");
+}
+
+int PlayableLevel(int stored) {
+    static int reported = 0;
+    return Undamaged(stored, 0, 1, reported, "a negative level");
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ void GameSave::AddGold(int delta) {
 }
 
 int GameSave::GetLevelId() {
-    return PlayerPrefs::GetInt(kLevelId, 1);
+    return PlayableLevel(PlayerPrefs::GetInt(kLevelId, 1));
 }
 
 void GameSave::AddLevelId(int delta) {

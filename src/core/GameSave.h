@@ -5,7 +5,7 @@
 //
 // Counters never wrap: AddGold, AddLevelId and the Add* counters stop at the ends of the
 // 32-bit range. Gold is never negative: a negative stored balance reads as 0 (logged once),
-// and a write below 0 stores 0 (logged).
+// and a write below 0 stores 0 (logged). A negative stored level reads as 1 (logged once).
 
 #include <string>
 

@@ -100,6 +100,24 @@ TEST_F(GameSaveTest, GoldNeverWrapsAndNeverShowsNegative) {
     }
 }
 
+// Levels start at 1 and only grow: a negative stored level is damage, read as level 1 with one
+// line, and the next win stores 2.
+TEST_F(GameSaveTest, ANegativeLevelReadsAsTheFirstLevel) {
+    Build();
+    this->log.Expect("a negative level");
+    for (int stored : {-1, -3, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt("LevelId", stored);
+        LogCapture log;
+        EXPECT_EQ(GameSave::GetLevelId(), 1);
+        EXPECT_EQ(GameSave::GetLevelId(), 1);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries().front().message.find(std::to_string(stored)), std::string::npos);
+        GameSave::AddLevelId(1);
+        EXPECT_EQ(PlayerPrefs::GetInt("LevelId"), 2);
+    }
+}
+
 TEST_F(GameSaveTest, CountersStopAtTheTopOfTheRange) {
     constexpr int kMax = std::numeric_limits<int>::max();
     Build();

@@ -94,9 +94,12 @@ std::optional<int> IntFrom(sqlite3_stmt* s, std::string& problem) {
         return std::nullopt;
     }
     double cut = std::trunc(*number);
+    int read = static_cast<int>(std::clamp(cut, kIntMin, kIntMax));
     if (cut < kIntMin || cut > kIntMax)
         problem = ColumnText(s, 2) + " is outside the 32-bit range and reads as the nearest end";
-    return static_cast<int>(std::clamp(cut, kIntMin, kIntMax));
+    else if (cut != *number)
+        problem = ColumnText(s, 2) + " is not a whole number and reads as " + std::to_string(read);
+    return read;
 }
 
 std::optional<float> FloatFrom(sqlite3_stmt* s, std::string& problem) {

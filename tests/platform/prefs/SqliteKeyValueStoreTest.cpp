@@ -299,7 +299,9 @@ TEST_F(SqliteKeyValueStoreTest, RowsOfTheWrongTypeAreReadWhenTheyCanAndReportedW
         {"whole number", "0", "600", PrefValue(600), false},
         {"numeric text", "0", "' 1500 '", PrefValue(1500), false},
         {"whole float", "0", "600.0", PrefValue(600), false},
-        {"fraction", "0", "2.75", PrefValue(2), false},
+        {"fraction", "0", "2.75", PrefValue(2), true},
+        {"fraction as text", "0", "'3.7'", PrefValue(3), true},
+        {"negative fraction", "0", "-3.7", PrefValue(-3), true},
         {"beyond 32 bits", "0", "99999999999", PrefValue(INT_MAX), true},
         {"beyond 32 bits below", "0", "-99999999999", PrefValue(INT_MIN), true},
         {"text", "0", "'lots'", std::nullopt, true},
@@ -349,6 +351,37 @@ TEST_F(SqliteKeyValueStoreTest, AnotherProgramsDatabaseIsMovedAsideUntouched) {
          "CREATE TABLE scores (name, points)",
          true},
         {"our table name with other columns", "CREATE TABLE prefs (name, score)", true},
+        // Pieces that would make the game's own writes vanish, fail or eat other rows.
+        {"a trigger that drops every write",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
+         true},
+        {"a NOT NULL column more",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value, "
+         "owner TEXT NOT NULL)",
+         true},
+        {"a unique index on the values",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE UNIQUE INDEX one_of_each ON prefs (value)",
+         true},
+        {"no primary key", "CREATE TABLE prefs (key TEXT NOT NULL, kind INTEGER NOT NULL, value)",
+         true},
+        {"keys that ignore case",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, kind INTEGER NOT "
+         "NULL, value)",
+         true},
+        {"a check on the values",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value "
+         "CHECK (value > 100))",
+         true},
+        {"a view",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "CREATE VIEW everything AS SELECT * FROM prefs",
+         true},
+        {"our table with a row",
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES ('Gold', 0, 5)",
+         false},
         {"no tables", "PRAGMA user_version = 1", false},
     };
     for (const Case& c : cases) {
