@@ -3,6 +3,7 @@
 #include "app/BotTargets.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ScratchDir.h"
 
 namespace hh::test {
 namespace {
@@ -133,6 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "/nonexistent/game.bot.json (tools/build_scene.py writes it)",
                     "/nonexistent/game.bot.json"}),
     [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
+// A named pipe where the list should be would block the bot's first frame for ever.
+TEST_F(BotTargetsTest, AListThatIsNotAFileStopsTheBotWithALine) {
+    ScratchDir dir;
+    const std::filesystem::path pipe = dir / "game.bot.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Start();
+    BotPlayer::Settings settings;
+    settings.targetsFile = pipe;
+    BotPlayer& bot = scene->AddSystem<BotPlayer>(settings);
+    Run(2);
+    EXPECT_TRUE(bot.failed());
+    EXPECT_TRUE(log.Contains(pipe.string()));
+    log.Clear();
+}
 
 }  // namespace
 }  // namespace hh::test

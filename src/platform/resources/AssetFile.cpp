@@ -1,40 +1,83 @@
 #include "platform/resources/AssetFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace hh {
 namespace fs = std::filesystem;
+namespace {
+
+// Closes the descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The whole of an open regular file of the given size.
+bool ReadAll(int fd, std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<std::string> AssetFile::Read(const fs::path& file, std::string& error,
                                            std::uintmax_t maxBytes) {
-    std::error_code ec;
-    fs::file_status status = fs::status(file, ec);
-    if (!fs::exists(status)) {
-        error = "no file " + file.string();
+    // Opened without waiting, and checked on the open file itself: a pipe put in its place
+    // after a look at the path still cannot block the read.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = errno == ENOENT || errno == ENOTDIR
+                    ? "no file " + file.string()
+                    : file.string() + " cannot be read (" + std::strerror(errno) + ")";
         return std::nullopt;
     }
-    if (fs::is_directory(status)) {
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        error = file.string() + " cannot be read (" + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
         error = file.string() + " is a folder, not a file";
         return std::nullopt;
     }
-    if (!fs::is_regular_file(status)) {
+    if (!S_ISREG(info.st_mode)) {
         error = file.string() + " is not a regular file";
         return std::nullopt;
     }
-    std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > maxBytes) {
-        error = ec ? file.string() + " cannot be read (" + ec.message() + ")"
-                   : file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes) {
+        error = file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!ReadAll(fd.get(), bytes)) {
         error = file.string() + " cannot be read";
         return std::nullopt;
     }
-    return text;
+    return bytes;
 }
 
 }  // namespace hh

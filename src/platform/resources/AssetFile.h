@@ -1,7 +1,9 @@
 #pragma once
-// Reading an asset file safely: only regular files, and only up to a size limit, so a folder,
-// a device or a pipe where a file should be gives an error instead of garbage or a hang.
-// Names are checked before this (AssetReader::IsSafeName).
+// Reading an asset file safely: only regular files, and only up to a size limit checked before
+// anything is read, so a folder, a device or a pipe where a file should be gives an error
+// instead of garbage or a hang, and a huge file is refused instead of filling memory. The
+// folder reader (FileAssetReader) reads every kind of asset through here. Names are checked
+// before this (AssetReader::IsSafeName).
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +14,8 @@ namespace hh {
 
 class AssetFile {
 public:
-    // Larger than any asset the game ships; a file beyond it is refused, not read.
+    // Larger than any asset the game ships (the largest is under 1 MB); a file beyond it is
+    // refused, not read.
     static constexpr std::uintmax_t kMaxBytes = 64u * 1024u * 1024u;
 
     // The whole file when it is a regular file of at most maxBytes; otherwise none, with the

@@ -6,18 +6,22 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/resources/Resources.h"
 
 namespace hh {
 namespace {
 
-// Width and height from a PNG's IHDR chunk, or zeros.
+// Width and height from a PNG's IHDR chunk, or zeros when it is not a PNG. A file that cannot be
+// read (one beyond the size limit) is no sprite: the loader's error gives its line.
 std::pair<int, int> PngSize(const std::filesystem::path& file) {
     std::string error;
     const std::optional<std::string> bytes = Resources::ReadFile(file, error);
+    if (!bytes)
+        throw std::runtime_error("cannot read '" + file.string() + "': " + error);
     std::array<unsigned char, 24> head{};
-    if (!bytes || bytes->size() < head.size())
+    if (bytes->size() < head.size())
         return {0, 0};
     std::copy_n(bytes->begin(), head.size(), head.begin());
     if (head[1] != 'P' || head[2] != 'N' || head[3] != 'G')

@@ -1,6 +1,7 @@
 // Baked navigation tiles: loaded when they match the scene, built again (with one log line)
 // when the scene, the settings or the file changed, and links still follow moved ends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +142,15 @@ TEST_F(BakedRoom, MissingOrDamagedFilesAreNeverTrusted) {
     fresh.scene.System<NavMesh>().SetSettings(NavMeshSettings{});
     NavMesh::Build(fresh.scene, file);
     EXPECT_TRUE(fresh.log.Contains("there is no baked file"));
+
+    // A named pipe in its place would block the read for ever.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    NavTestScene piped;
+    Furnish(piped);
+    piped.scene.System<NavMesh>().SetSettings(NavMeshSettings{});
+    EXPECT_GT(NavMesh::Build(piped.scene, file).polygonCount(), 0);
+    EXPECT_TRUE(piped.log.Contains(file.string()));
+    std::filesystem::remove(file);
 }
 
 TEST_F(BakedRoom, LoadedTilesStillFollowAMovedLinkEnd) {

@@ -503,6 +503,32 @@ TEST_F(SqliteKeyValueStoreTest, ASecondStoreOnTheSameSavePlaysInMemory) {
     EXPECT_FALSE(reopened.Has("SceneIndex"));
 }
 
+// The save's folder deleted while the game runs: the next write notices, says so once, and
+// puts the whole progress back at the path, where the next start finds it.
+TEST_F(SqliteKeyValueStoreTest, ASaveDeletedDuringPlayIsWrittenBackAtTheNextWrite) {
+    const fs::path folder = dir_ / "data";
+    const fs::path path = folder / "save.db";
+    LogCapture log;
+    {
+        SqliteKeyValueStore store(path);
+        store.Set("Gold", 1300);
+        store.Set("SkinShopItem3", 1000);
+        fs::remove_all(folder);
+        store.Set("LevelId", 4);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries().front().message.find(path.string()), std::string::npos);
+        EXPECT_NE(log.Entries().front().message.find("written back"), std::string::npos)
+            << log.Entries().front().message;
+        EXPECT_TRUE(store.IsPersistent());
+        store.Set("Gold", 1600);
+    }
+    SqliteKeyValueStore reopened(path);
+    EXPECT_EQ(reopened.Get("Gold"), PrefValue(1600));
+    EXPECT_EQ(reopened.Get("SkinShopItem3"), PrefValue(1000));
+    EXPECT_EQ(reopened.Get("LevelId"), PrefValue(4));
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
 struct Unusable {
     const char* name;
     // Prepares the scratch folder and returns the save path to open.
@@ -518,6 +544,18 @@ const Unusable kUnusables[] = {
     {"PathIsAFolder",
      [](const fs::path& scratch) {
          fs::create_directories(scratch / "save.db");
+         return scratch / "save.db";
+     }},
+    // Opening a named pipe waits for a writer that never comes.
+    {"PathIsANamedPipe",
+     [](const fs::path& scratch) {
+         ::mkfifo((scratch / "save.db").c_str(), 0600);
+         return scratch / "save.db";
+     }},
+    {"JournalIsANamedPipe",
+     [](const fs::path& scratch) {
+         { SqliteKeyValueStore store(scratch / "save.db"); }
+         ::mkfifo((scratch / "save.db-wal").c_str(), 0600);
          return scratch / "save.db";
      }},
 };
