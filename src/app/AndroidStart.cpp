@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/java/JavaSafeInsets.h"
 #include "platform/resources/AndroidAssetReader.h"
 #include "platform/resources/AssetReader.h"
 
@@ -57,6 +58,15 @@ bool AndroidStart::Prepare(CommandLine& options, std::string& error) {
     }
     options.savePath = std::string(storage) + "/save.db";
     return true;
+}
+
+void AndroidStart::ReadSafeInsets() {
+    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+    auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+    if (env == nullptr || activity == nullptr)
+        return;
+    JavaSafeInsets::Apply(env, activity);
+    env->DeleteLocalRef(activity);  // SDL_AndroidGetActivity hands out a local reference
 }
 
 }  // namespace hh

@@ -20,6 +20,9 @@ public:
     // Installs the package's asset reader and points options at the internal storage's save.
     // False with the reason in error when the activity gives no asset manager or storage.
     static bool Prepare(CommandLine& options, std::string& error);
+    // Gives Screen the window's safe insets (system bars, display cutout) when the window has
+    // been laid out; the runner calls it whenever the screen may have changed.
+    static void ReadSafeInsets();
 };
 
 }  // namespace hh

@@ -107,6 +107,8 @@ int DesktopRunner::RunWindow(Scene& scene) {
     if (!renderer_ && !OpenWindow(error))
         return Fail(error);
     window_->UpdateScreen();
+    if (options_.screenChanged)
+        options_.screenChanged();
     if (window_->videoDriver() == "offscreen")
         std::fprintf(stderr, "haunthide: no display, so the window is not shown%s\n",
                      options_.seconds ? "" : " (close with Ctrl+C, or give --seconds)");
@@ -126,6 +128,9 @@ int DesktopRunner::RunWindow(Scene& scene) {
                 StartupTrace::Mark("first frame shown");
                 if (options_.afterFirstFrame)
                     options_.afterFirstFrame();
+                // The window has been laid out by now, so its insets are known.
+                if (options_.screenChanged)
+                    options_.screenChanged();
                 // While the first frame is on screen: no program is built during play.
                 renderer_->BuildEveryProgram();
                 StartupTrace::Mark("every shader program built");
@@ -133,8 +138,11 @@ int DesktopRunner::RunWindow(Scene& scene) {
         }
         events.clear();
         window_->PollEvents(events);
-        for (const WindowEvent& e : events)
+        for (const WindowEvent& e : events) {
             Forward(e, quit);
+            if (e.type == WindowEvent::Type::Resized && options_.screenChanged)
+                options_.screenChanged();
+        }
         if (options_.seconds && scene.clock().frameCount > 0 &&
             scene.clock().time >= *options_.seconds)
             quit = true;

@@ -36,6 +36,9 @@ public:
         std::function<void()> beforeFrame;
         // Window mode: runs once the first frame is shown, before the second one.
         std::function<void()> afterFirstFrame;
+        // Window mode: runs when the window first gives Screen its size, after the first frame
+        // is shown and after every size change (a phone reads its safe insets here).
+        std::function<void()> screenChanged;
         // Drawing (see GlRenderer::Settings); unset values take the renderer's defaults in a
         // window and full quality (scale 1, multisampling 4) in screenshots.
         bool gles = false;

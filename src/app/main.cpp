@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
         desktop.beforeFrame = [&app] { app.SettlePublisher(); };
     // What the first frame does not draw loads while it is drawn and shown.
     desktop.afterFirstFrame = [&app] { app.FinishLoading(); };
+#if defined(__ANDROID__)
+    // The phone's status bar, cutout and gesture bar, as its window reports them.
+    desktop.screenChanged = &hh::AndroidStart::ReadSafeInsets;
+#endif
     hh::DesktopRunner runner(desktop);
     // The window opens while the scene loads: the first frame shows sooner.
     std::string windowError;

@@ -20,4 +20,6 @@ nm "$dir/main.o" | grep -q ' T SDL_main$' || fail "main.cpp does not define SDL_
 nm "$dir/main.o" | grep -q ' T main$' && fail "main.cpp still defines main on Android"
 nm -C "$dir/AndroidStart.o" | grep -q 'T hh::AndroidStart::Prepare' ||
     fail "the Android start code is empty"
-echo "Android start: SDL_main and AndroidStart::Prepare compile for Android"
+nm -C "$dir/AndroidStart.o" | grep -q 'T hh::AndroidStart::ReadSafeInsets' ||
+    fail "the Android start code reads no safe insets"
+echo "Android start: SDL_main, AndroidStart::Prepare and ReadSafeInsets compile for Android"
