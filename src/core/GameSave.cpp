@@ -8,12 +8,14 @@
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsTransaction.h"
 
 namespace hh {
 namespace {
 
 constexpr const char* kGold = "Gold";
 constexpr const char* kLevelId = "LevelId";
+constexpr const char* kOwedGold = "OwedGold";
 constexpr const char* kSceneIndex = "SceneIndex";
 constexpr const char* kSkinShopItem = "SkinShopItem";
 constexpr const char* kSceneShopItem = "SceneShopItem";
@@ -100,6 +102,32 @@ void GameSave::AddLevelId(int delta) {
     int level = SaturatingAdd(GetLevelId(), delta);
     PlayerPrefs::SetInt(kLevelId, level);
     EventLog::Write("level " + std::to_string(level));
+}
+
+int GameSave::GetOwedGold() {
+    return std::max(PlayerPrefs::GetInt(kOwedGold, 0), 0);
+}
+
+void GameSave::SetOwedGold(int gold) {
+    PlayerPrefs::SetInt(kOwedGold, std::max(gold, 0));
+}
+
+void GameSave::PayLevel(int gold) {
+    // One change: the gold without the settled debt would be paid again at the next start.
+    PrefsTransaction pay;
+    AddGold(gold);
+    if (PlayerPrefs::HasKey(kOwedGold))
+        PlayerPrefs::DeleteKey(kOwedGold);
+}
+
+void GameSave::PayOwedGold() {
+    const int owed = GetOwedGold();
+    if (!PlayerPrefs::HasKey(kOwedGold))
+        return;
+    if (owed > 0)
+        Debug::Log("The last level's result was left before a button paid it: paying its " +
+                   std::to_string(owed) + " gold now.");
+    PayLevel(owed);
 }
 
 int GameSave::GetSceneIndex() {

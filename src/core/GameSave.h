@@ -22,6 +22,15 @@ public:
     static int GetLevelId();  // default 1
     static void AddLevelId(int delta);
 
+    // The plain payout of the level on the result card ("OwedGold", default 0). The result
+    // panel stores it when it counts the level, so quitting on the card loses nothing.
+    static int GetOwedGold();
+    static void SetOwedGold(int gold);
+    // A finish button pays gold for the level on the card, which settles what it owed.
+    static void PayLevel(int gold);
+    // At start: pays what the last level still owed (one line), if anything.
+    static void PayOwedGold();
+
     static int GetSceneIndex();
     static void SetSceneIndex(int index);
 

@@ -45,6 +45,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     HeadUI->gameObject().SetActive(true);
+    GameSave::PayOwedGold();  // the last run ended on a result card that no button paid
     GameEnter();
 }
 

@@ -88,6 +88,7 @@ private:
     bool IsSeeking() const;
     // The prop under the aim mark (active objects on the "HideObject" layer), or null.
     GameObject* AimedProp() const;
+    void LeaveResult();
     void PayAndReenter(int gold);
     // 300 x the multiplier the hide-win strip shows, which also freezes the strip.
     int MultipliedHideWin();

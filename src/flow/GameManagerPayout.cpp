@@ -2,6 +2,7 @@
 // advertisement, then back home (or straight into the next round). Continuations of
 // advertisements re-read the level's outcome when they run.
 #include "core/GameSave.h"
+#include "core/PlainPayouts.h"
 #include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/HideSettlementWinMultiple.h"
@@ -10,38 +11,39 @@
 #include "sdk/VarnoSDKManager.h"
 
 namespace hh {
-namespace {
-
-constexpr int kHideWinGold = 300;
-constexpr int kHideLoseGold = 100;
-constexpr int kGoldPerFoundHider = 100;
-constexpr int kSeekStarGold = 300;
-
-}  // namespace
+// The player leaves the result: a win whose interstitial has not answered counts now, and the
+// advertisements the result asked for end (an answer that comes later pays nothing).
+void GameManager::LeaveResult() {
+    SettlementUI->RequireComponent<SettlementPanel>().CountPendingWin();
+    VarnoSDKManager::Instance().DropPendingAds();
+}
 
 void GameManager::PayAndReenter(int gold) {
-    GameSave::AddGold(gold);
+    LeaveResult();
+    GameSave::PayLevel(gold);
     GameEnter();
 }
 
 void GameManager::PayAndRestart(int gold) {
-    GameSave::AddGold(gold);
+    LeaveResult();
+    GameSave::PayLevel(gold);
     GameEnter();
     InnerGameStart();
 }
 
 void GameManager::HideGameSettlementFinish() {
     if (isWin_) {
-        PayAndReenter(kHideWinGold);
+        PayAndReenter(PlainPayouts::kHideWin);
         return;
     }
     if (SkipFailInterstitial) {
-        PayAndReenter(kHideLoseGold);
+        PayAndReenter(PlainPayouts::kHideLose);
         return;
     }
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.RemoveNativeAd();
-    sdk.OnShowFailIVAd([this] { PayAndReenter(isWin_ ? kHideWinGold : kHideLoseGold); });
+    sdk.OnShowFailIVAd(
+        [this] { PayAndReenter(isWin_ ? PlainPayouts::kHideWin : PlainPayouts::kHideLose); });
 }
 
 void GameManager::HideGameAdSettlementFinish() {
@@ -55,7 +57,7 @@ void GameManager::HideGameAdSettlementFinish() {
     }
     sdk.OnShowFailHunterRVAd(EarnedOr(
                                  [this] {
-                                     PayAndRestart(kHideLoseGold);
+                                     PayAndRestart(PlainPayouts::kHideLose);
                                      HideAndSeek->OnHunterAdCallback(true);
                                      SkipFailInterstitial = true;
                                  },
@@ -84,7 +86,7 @@ std::function<void(bool)> GameManager::EarnedOr(std::function<void()> onEarned,
 }
 
 void GameManager::SeekGameSettlementFinish() {
-    PayAndReenter(kGoldPerFoundHider * SeekFoundCount);
+    PayAndReenter(PlainPayouts::kPerFoundHider * SeekFoundCount);
 }
 
 void GameManager::SeekGameAdSettlementFinish() {
@@ -92,7 +94,8 @@ void GameManager::SeekGameAdSettlementFinish() {
     sdk.RemoveNativeAd();
     sdk.OnShowSuccessStarRVAd(
         [this](bool earned) {
-            PayAndReenter(earned ? kSeekStarGold : kGoldPerFoundHider * SeekFoundCount);
+            PayAndReenter(earned ? PlainPayouts::kSeekStar
+                                 : PlainPayouts::kPerFoundHider * SeekFoundCount);
         },
         [this] { SeekGameSettlementFinish(); });
 }
@@ -128,10 +131,13 @@ void GameManager::RaceGameAdSettlementFinish() {
     }
     sdk.OnShowFailHunterRVAd(EarnedOr(
                                  [this] {
-                                     // The order matters: refresh the display, hide the revive
-                                     // offer, then restart the race. The revive advertisement
-                                     // is not asked for: this one was the player's only.
-                                     GameSave::AddGold(0);
+                                     // The order matters: refresh the display (the retry pays
+                                     // nothing, which settles the level's plain payout), hide
+                                     // the revive offer, then restart the race. The revive
+                                     // advertisement is not asked for: this one was the
+                                     // player's only.
+                                     LeaveResult();
+                                     GameSave::PayLevel(0);
                                      RaceGame->CloseReviveOffer();
                                      GameEnter();
                                      InnerGameStart();

@@ -1,7 +1,10 @@
 #include "meta/SettlementPanel.h"
 
+#include <utility>
+
 #include "core/GameFlow.h"
 #include "core/GameSave.h"
+#include "core/PlainPayouts.h"
 #include "core/SoundManager.h"
 #include "meta/RaceSettlementPanel.h"
 #include "meta/SeekSettlementPanel.h"
@@ -47,12 +50,20 @@ void SettlementPanel::ShowOnly(Shown which) {
 
 // The interstitial's callback counts the win; it does nothing if the panel is gone by then.
 void SettlementPanel::CountAfterInterstitial(std::function<void(SettlementPanel&)> count) {
-    VarnoSDKManager::Instance().OnShowSuccessIVAd(IfAlive(this, std::move(count)));
+    m_PendingCount = std::move(count);
+    VarnoSDKManager::Instance().OnShowSuccessIVAd(
+        IfAlive(this, [](SettlementPanel& panel) { panel.CountPendingWin(); }));
+}
+
+void SettlementPanel::CountPendingWin() {
+    if (auto count = std::exchange(m_PendingCount, nullptr))
+        count(*this);
 }
 
 // ---- Opening a result ----
 
 void SettlementPanel::OnHideSettlementAd(bool isWin) {
+    CountPendingWin();  // a result never replaces one that has not counted
     ShowOnly(isWin ? Shown::HideWin : Shown::HideLose);
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     if (isWin) {
@@ -65,6 +76,8 @@ void SettlementPanel::OnHideSettlementAd(bool isWin) {
 }
 
 void SettlementPanel::OnSeekSettlementAd(bool isWin, int foundCount) {
+    CountPendingWin();
+    m_FoundCount = foundCount;
     ShowOnly(isWin ? Shown::SeekWin : Shown::SeekLose);
     // The icons live on the seek-win sub-panel, shown or not.
     m_SeekWinPanel->gameObject().RequireComponent<SeekSettlementPanel>().OnSettlement(foundCount);
@@ -78,6 +91,7 @@ void SettlementPanel::OnSeekSettlementAd(bool isWin, int foundCount) {
 }
 
 void SettlementPanel::OnRaceSettlementAd(bool isWin, int caughtCount) {
+    CountPendingWin();
     ShowOnly(isWin ? Shown::RaceWin : Shown::RaceLose);
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     if (isWin) {
@@ -98,16 +112,17 @@ int SettlementPanel::ShownMap() {
     return GameFlow::HasInstance() ? GameFlow::Instance().MapIndex() : GameSave::GetSceneIndex();
 }
 
-void SettlementPanel::CountWin(const char* buttonShown, bool mapWin) {
+void SettlementPanel::CountWin(const char* buttonShown, int owedGold, bool mapWin) {
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageSucc);
     {
         // One change: a win on the map's row without the next level would be counted again
-        // when the level is replayed.
+        // when the level is replayed, and the next level without its payout would lose it.
         PrefsTransaction win;
         if (mapWin)
             GameSave::AddSceneWinTime(ShownMap());
         GameSave::AddLevelId(1);
+        GameSave::SetOwedGold(owedGold);
     }
     sdk.OnButtonShowLogEvent(buttonShown);
     SoundManager::Instance().PlayAudioByName("胜利");
@@ -115,9 +130,10 @@ void SettlementPanel::CountWin(const char* buttonShown, bool mapWin) {
 
 void SettlementPanel::OnHideSettlement(bool isWin) {
     if (isWin) {
-        CountWin("RV_SuccessMore", true);
+        CountWin("RV_SuccessMore", PlainPayouts::kHideWin, true);
         return;
     }
+    GameSave::SetOwedGold(PlainPayouts::kHideLose);
     VarnoSDKManager& sdk = VarnoSDKManager::Instance();
     sdk.OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageFail);
     sdk.OnButtonShowLogEvent("RV_FailHunter");
@@ -125,10 +141,12 @@ void SettlementPanel::OnHideSettlement(bool isWin) {
 }
 
 void SettlementPanel::OnSeekSettlement(bool isWin) {
+    const int owed = PlainPayouts::kPerFoundHider * m_FoundCount;
     if (isWin) {
-        CountWin("RV_SuccessStar", true);
+        CountWin("RV_SuccessStar", owed, true);
         return;
     }
+    GameSave::SetOwedGold(owed);
     SoundManager::Instance().PlayAudioByName("失败");  // a lost hunter level reports nothing
 }
 
@@ -136,11 +154,12 @@ void SettlementPanel::OnRaceSettlement(bool isWin, int caughtCount) {
     if (isWin) {
         m_RaceWinPanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(
             caughtCount, true);
-        CountWin("RV_SuccessMore", false);
+        CountWin("RV_SuccessMore", GetRaceCoinNum(true, false), false);
         return;
     }
     m_RaceLosePanel->gameObject().RequireComponent<RaceSettlementPanel>().OnSettlement(caughtCount,
                                                                                        false);
+    GameSave::SetOwedGold(GetRaceCoinNum(false, false));
     VarnoSDKManager::Instance().OnLevelEnd(GameSave::GetLevelId(), Varno::StageResult::StageFail);
     SoundManager::Instance().PlayAudioByName("失败");
 }

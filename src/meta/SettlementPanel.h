@@ -1,7 +1,10 @@
 #pragma once
 // The result panel. Opening a result shows the sub-panel for the mode and outcome (of six),
 // a native advertisement and, on a win, the success interstitial; only when that closes is
-// the level counted (level-end report, level counter, button-show event, sound).
+// the level counted (level counter and the plain payout it owes, level-end report,
+// button-show event, sound). An interstitial that never answers ends by its timeout, and a
+// player who leaves the result first has the win counted then (CountPendingWin), so a won
+// level always counts.
 
 #include <functional>
 
@@ -26,6 +29,8 @@ public:
     void OnHideSettlement(bool isWin);
     void OnSeekSettlement(bool isWin);
     void OnRaceSettlement(bool isWin, int caughtCount);
+    // Counts a win whose success interstitial has not answered yet; nothing when none waits.
+    void CountPendingWin();
     // The gold of the shown race sub-panel (win or lose), plain or with an advertisement.
     virtual int GetRaceCoinNum(bool isWin, bool withAd);
 
@@ -38,8 +43,11 @@ private:
     enum class Shown { HideWin, HideLose, SeekWin, SeekLose, RaceWin, RaceLose };
     void ShowOnly(Shown which);
     void CountAfterInterstitial(std::function<void(SettlementPanel&)> count);
-    void CountWin(const char* buttonShown, bool mapWin);
+    void CountWin(const char* buttonShown, int owedGold, bool mapWin);
     static int ShownMap();
+
+    std::function<void(SettlementPanel&)> m_PendingCount;  // a win waiting for its interstitial
+    int m_FoundCount = 0;                                  // of the hunter result on display
 };
 
 }  // namespace hh

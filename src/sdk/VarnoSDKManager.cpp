@@ -4,6 +4,7 @@
 #include "platform/log/Debug.h"
 #include "platform/scene/OwnerCallback.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "sdk/facade/VRNSDKManager.h"
 
@@ -49,20 +50,44 @@ void VarnoSDKManager::Start() {
     InitSdk();
 }
 
+void VarnoSDKManager::Update() {
+    m_PendingAds.Tick(Time::timeAsDouble());
+}
+
 void VarnoSDKManager::InitSdk() {
     if (m_IsSdkInitialized)
         return;
     Sdk().InitSDK(
         IfAlive(this, [](VarnoSDKManager& manager) { manager.m_IsSdkInitialized = true; }));
+    Sdk().SetGameFocusListener(IfAlive(
+        this, [](VarnoSDKManager& manager, bool focused) { manager.OnGameFocus(focused); }));
     Sdk().SetLogEnable(true);
     bool debugMode = Sdk().IsDebugMode();
     Debug::Log(std::string("VarnoSDKManager IsDebugMode : ") + (debugMode ? "True" : "False"));
 }
 
-// Rewarded advertisements.
+void VarnoSDKManager::OnGameFocus(bool focused) {
+    if (focused)
+        m_PendingAds.OnForeground(Time::timeAsDouble());
+}
+
+void VarnoSDKManager::DropPendingAds() {
+    m_PendingAds.Drop();
+}
+
+// Rewarded advertisements. A publisher whose call throws has not shown anything.
 void VarnoSDKManager::ShowRewarded(VRNRVPositionName placement, RewardResult onResult,
                                    ShowFailed onShowFailed) {
-    Sdk().ShowRewardAd(placement, std::move(onResult), std::move(onShowFailed), true);
+    const std::string name = VRNEnumName(placement);
+    PendingAds::RewardedAnswers answers = m_PendingAds.BeginRewarded(
+        name, std::move(onResult), std::move(onShowFailed), Time::timeAsDouble());
+    try {
+        Sdk().ShowRewardAd(placement, answers.onResult, answers.onShowFailed, true);
+    } catch (const std::exception& e) {
+        Debug::LogError("The publisher failed to show the rewarded advertisement " + name + ": " +
+                        e.what());
+        answers.onShowFailed();
+    }
 }
 
 void VarnoSDKManager::OnShowShopSkinRVAd(RewardResult onResult, ShowFailed onShowFailed) {
@@ -95,7 +120,15 @@ void VarnoSDKManager::OnShowRaceReviveRVAd(RewardResult onResult, ShowFailed onS
 
 // Interstitials.
 void VarnoSDKManager::ShowInterstitial(VRNIVAdPositionName placement, Continue onClosed) {
-    Sdk().ShowInterstitialAd(placement, std::move(onClosed), IVADType::IV1);
+    const std::string name = VRNEnumName(placement);
+    Continue closed =
+        m_PendingAds.BeginInterstitial(name, std::move(onClosed), Time::timeAsDouble());
+    try {
+        Sdk().ShowInterstitialAd(placement, closed, IVADType::IV1);
+    } catch (const std::exception& e) {
+        Debug::LogError("The publisher failed to show the interstitial " + name + ": " + e.what());
+        closed();
+    }
 }
 
 void VarnoSDKManager::OnShowSuccessIVAd(Continue onClosed) {

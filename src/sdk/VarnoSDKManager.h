@@ -8,7 +8,10 @@
 // Every callback handed in comes back later on the main thread. A rewarded request ends in
 // exactly one call: the result callback (true when the reward was earned, false when the
 // advertisement was closed early) or the show-failed callback. An interstitial always ends in
-// its callback, also when it could not be shown. Main thread only.
+// its callback, also when it could not be shown. That holds whatever the publisher does: a
+// request that gets no answer in time, or none soon after the game is back in the foreground,
+// counts as not shown, and answers after the first do nothing (see PendingAds). Main thread
+// only.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
+#include "sdk/PendingAds.h"
 #include "sdk/facade/VRNEnums.h"
 
 namespace hh {
@@ -57,6 +61,14 @@ public:
     void OnShowRaceLoseNativeAd();
     void RemoveNativeAd();
 
+    // The screen that asked for the advertisements still waiting is gone (the player left the
+    // result): they end with no outcome, and their answers, when they come, only write a line.
+    void DropPendingAds();
+    // The game came back to the foreground: the advertisement's own screen has closed, so a
+    // request still waiting gets its answer soon or counts as not shown.
+    void OnGameFocus(bool focused);
+    bool IsWaitingForAd() const { return m_PendingAds.IsWaiting(); }
+
     // Analytics.
     void OnLevelStart(int32_t level);
     void OnLevelEnd(int32_t level, Varno::StageResult result);
@@ -87,6 +99,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void ShowRewarded(VRNRVPositionName placement, RewardResult onResult, ShowFailed onShowFailed);
@@ -98,6 +111,7 @@ private:
     const std::map<int32_t, std::string> m_SceneNames = {
         {0, "Home"}, {1, "School"}, {2, "Office"}, {3, "Stage"}};
     bool m_IsSdkInitialized = false;
+    PendingAds m_PendingAds;
 };
 
 }  // namespace hh

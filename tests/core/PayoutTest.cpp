@@ -150,5 +150,58 @@ TEST_F(InterstitialTest, EarnedFailRewardSkipsLaterInterstitials) {
     EXPECT_EQ(GameSave::GetGold(), 200);  // paid at once, no interstitial
 }
 
+// ---- A publisher that misbehaves, and a result left unpaid ----
+
+using MisbehavingPayoutTest = CoreFixture;
+
+// The reward and the "could not be shown" answer for one request pay the reward only.
+TEST_F(MisbehavingPayoutTest, BothAnswersPayTheMultipliedWinOnce) {
+    Build();
+    gm->InnerGameStart();
+    publisher->SetFault(Varno::SimulatedFault::Both);
+    log.Expect("answered \"not shown\" after it had ended (earned)");
+    gm->HideGameAdSettlementFinish();
+    SettleAds();
+    EXPECT_EQ(GameSave::GetGold(), 1200);
+    EXPECT_EQ(Count(Events(), "gold +"), 1);
+}
+
+// The player gives up on an advertisement that does not answer and takes the plain payout; the
+// reward that arrives in the next level pays nothing.
+TEST_F(MisbehavingPayoutTest, ARewardAfterThePlainButtonPaysNothing) {
+    PlayerPrefs::SetInt("LevelId", 3);
+    Build();
+    gm->InnerGameStart();
+    gm->RaceGrabTime = 2;
+    settlement->raceCoins = 2;
+    publisher->SetFault(Varno::SimulatedFault::Never);
+    gm->RaceGameAdSettlementFinish();
+    SettleAds();
+    gm->RaceGameSettlementFinish();
+    EXPECT_EQ(GameSave::GetGold(), 400);
+    log.Expect("The rewarded advertisement RV_SuccessMore answered \"earned\" after it had ended");
+    publisher->SendReward(true);
+    SettleAds();
+    RunSeconds(40);  // long past the request's timeout
+    EXPECT_EQ(GameSave::GetGold(), 400);
+    EXPECT_TRUE(gm->MainUI->activeSelf());
+}
+
+// A player who quits on the result card is paid its plain payout at the next start; a button
+// that pays settles it.
+TEST_F(MisbehavingPayoutTest, WhatALevelOwesIsPaidOnce) {
+    PlayerPrefs::SetInt("OwedGold", 300);
+    Build();
+    EXPECT_EQ(GameSave::GetGold(), 300);
+    EXPECT_FALSE(PlayerPrefs::HasKey("OwedGold"));
+
+    gm->InnerGameStart();
+    GameSave::SetOwedGold(200);
+    gm->SeekFoundCount = 2;
+    gm->SeekGameSettlementFinish();
+    EXPECT_EQ(GameSave::GetGold(), 500);
+    EXPECT_EQ(GameSave::GetOwedGold(), 0);
+}
+
 }  // namespace
 }  // namespace hh::test

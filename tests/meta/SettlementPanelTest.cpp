@@ -76,6 +76,7 @@ struct CountCase {
     Lines counted;  // after the publisher's answers have arrived
     const char* sound;
     int mapWins;
+    int owed;  // the plain payout, owed until a button pays it
 };
 
 class CountingTest : public ResultPanelFixture, public testing::WithParamInterface<CountCase> {};
@@ -94,8 +95,10 @@ TEST_P(CountingTest, WinsWaitForTheInterstitialAndReportTheLevelBeforeTheIncreme
     EXPECT_EQ(GameSave::GetLevelId(), 5);
     EXPECT_EQ(Effects(), c.win ? Lines{} : Lines{c.sound});
     EXPECT_EQ(GameSave::GetSceneWinTime(2), 0);
+    EXPECT_EQ(GameSave::GetOwedGold(), c.win ? 0 : c.owed);
 
     Deliver();
+    EXPECT_EQ(GameSave::GetOwedGold(), c.owed);
     EXPECT_EQ(Counting(Events()), c.counted);
     EXPECT_EQ(GameSave::GetLevelId(), c.win ? 6 : 5);
     EXPECT_EQ(Effects(), Lines{c.sound});
@@ -121,24 +124,48 @@ const Lines kRaceLose = {"analytics levelEnd 5 StageFail"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryModeAndOutcome, CountingTest,
-    testing::Values(CountCase{"HiderWins", Mode::Hide, true, {}, kHideWin, "胜利", 1},
-                    CountCase{"HunterWins", Mode::Seek, true, {}, kSeekWin, "胜利", 1},
-                    CountCase{"RaceWon", Mode::Race, true, {}, kHideWin, "胜利", 0},
-                    CountCase{"HiderLoses", Mode::Hide, false, kHideLose, kHideLose, "失败", 0},
+    testing::Values(CountCase{"HiderWins", Mode::Hide, true, {}, kHideWin, "胜利", 1, 300},
+                    CountCase{"HunterWins", Mode::Seek, true, {}, kSeekWin, "胜利", 1, 200},
+                    CountCase{"RaceWon", Mode::Race, true, {}, kHideWin, "胜利", 0, 400},
+                    CountCase{"HiderLoses", Mode::Hide, false, kHideLose, kHideLose, "失败", 0,
+                              100},
                     // A lost hunter level reports nothing at all.
-                    CountCase{"HunterLoses", Mode::Seek, false, {}, {}, "失败", 0},
-                    CountCase{"RaceLost", Mode::Race, false, kRaceLose, kRaceLose, "失败", 0}),
+                    CountCase{"HunterLoses", Mode::Seek, false, {}, {}, "失败", 0, 200},
+                    CountCase{"RaceLost", Mode::Race, false, kRaceLose, kRaceLose, "失败", 0, 400}),
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 using SettlementPanelTest = ResultPanelFixture;
 
-TEST_F(SettlementPanelTest, WithoutTheInterstitialsAnswerAWinIsNeverCounted) {
+// A publisher that never answers the success interstitial, or answers it only after the game
+// stopped waiting, still lets the win count: once, with the plain payout owed.
+TEST_F(SettlementPanelTest, AWinCountsOnceWhenTheInterstitialNeverAnswers) {
     Build();
     Open(Mode::Hide, true);
-    Run(600);
-    EXPECT_EQ(GameSave::GetLevelId(), 1);
-    EXPECT_TRUE(Counting(Events()).empty());
-    EXPECT_TRUE(Effects().empty());
+    Run(9 * 60);
+    EXPECT_EQ(GameSave::GetLevelId(), 1);  // still waiting for the interstitial
+    log.Expect("The interstitial IV_Success has not answered in 10 s; it counts as not shown.");
+    Run(60 + 2);
+    EXPECT_EQ(GameSave::GetLevelId(), 2);
+    EXPECT_EQ(GameSave::GetOwedGold(), 300);
+    EXPECT_EQ(Effects(), Lines{"胜利"});
+
+    log.Expect("The interstitial IV_Success answered \"closed\" after it had ended");
+    Deliver();  // the late answer
+    EXPECT_EQ(GameSave::GetLevelId(), 2);
+    EXPECT_EQ(Count(Events(), "level "), 1);
+}
+
+// Leaving the result before the interstitial answered counts the win then, and only then.
+TEST_F(SettlementPanelTest, APendingWinCountsWhenThePlayerLeavesFirst) {
+    Build();
+    Open(Mode::Seek, true, 2);
+    panel->CountPendingWin();
+    EXPECT_EQ(GameSave::GetLevelId(), 2);
+    EXPECT_EQ(GameSave::GetOwedGold(), 200);
+    panel->CountPendingWin();
+    Deliver();  // the interstitial closes: the win was counted already
+    EXPECT_EQ(GameSave::GetLevelId(), 2);
+    EXPECT_EQ(Count(Events(), "level "), 1);
 }
 
 TEST_F(SettlementPanelTest, RacePayoutIsAskedOfTheSubPanelOfTheOutcome) {

@@ -5,6 +5,8 @@
 #include "sdk/desktop/VRNNativeInterfaceSimulated.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/log/EventLog.h"
 #include "platform/scene/Scene.h"
@@ -163,7 +165,10 @@ void VRNNativeInterfaceSimulated::showInterstitialAd() {
 
 void VRNNativeInterfaceSimulated::showInterstitialAd(const std::string& placement, IVADType type) {
     Record("showInterstitialAd " + placement + " " + Value(type));
-    EventLog::Write("ad interstitial " + placement + " closed");
+    EventLog::Write("ad interstitial " + placement + " " +
+                    std::string(settings_.fault == SimulatedFault::None
+                                    ? "closed"
+                                    : SimulatedFaultName(settings_.fault)));
     AnswerInterstitial(interstitialProxy_, "interstitial", placement);
 }
 
@@ -181,6 +186,15 @@ void VRNNativeInterfaceSimulated::AnswerInterstitial(
         return;
     }
     EnsureDispatcher();
+    if (settings_.fault != SimulatedFault::None) {
+        PostFaulty(
+            "showInterstitialAd", [proxy] { proxy->onClosed(); },
+            [proxy] {
+                proxy->onShowFail(static_cast<int32_t>(AdShowFailCodeType::AdShowFailReal),
+                                  "AdShowFailReal");
+            });
+        return;
+    }
     double seconds = StartOverlay(kind, placement);
     answers_.Post(
         [proxy] {
@@ -213,12 +227,23 @@ void VRNNativeInterfaceSimulated::SetShowSDKToast(bool use) {
 void VRNNativeInterfaceSimulated::AnswerRewarded(const std::string& placement) {
     SimulatedAdOutcome outcome = settings_.rewardedOutcome;
     EventLog::Write("ad rewarded " + placement + " " +
-                    std::string(SimulatedAdOutcomeName(outcome)));
+                    std::string(settings_.fault == SimulatedFault::None
+                                    ? SimulatedAdOutcomeName(outcome)
+                                    : SimulatedFaultName(settings_.fault)));
     if (!rewardProxy_) {
         VRNDebugger::LogWarning("simulated publisher: no rewarded callback, Init first");
         return;
     }
     EnsureDispatcher();
+    if (settings_.fault != SimulatedFault::None) {
+        PostFaulty(
+            "showRewardAd", [proxy = rewardProxy_] { proxy->onReward("", 0, true); },
+            [proxy = rewardProxy_] {
+                proxy->onShowFail(static_cast<int32_t>(AdShowFailCodeType::AdIsNotReady),
+                                  "AdIsNotReady");
+            });
+        return;
+    }
     if (outcome == SimulatedAdOutcome::Unavailable) {
         if (showSdkToast_)
             ShowToast(kNoAdToast);
@@ -240,6 +265,55 @@ void VRNNativeInterfaceSimulated::AnswerRewarded(const std::string& placement) {
             proxy->onClosed();
         },
         seconds);
+}
+
+bool VRNNativeInterfaceSimulated::PostFaulty(const char* call, std::function<void()> first,
+                                             std::function<void()> second) {
+    switch (settings_.fault) {
+        case SimulatedFault::None:
+        case SimulatedFault::Never:
+            return false;
+        case SimulatedFault::Throws:
+            throw std::runtime_error(std::string(call) + " failed in the SDK");
+        case SimulatedFault::Both:
+            answers_.Post([first, second] {
+                first();
+                second();
+            });
+            return true;
+        case SimulatedFault::BothFailFirst:
+            answers_.Post([first, second] {
+                second();
+                first();
+            });
+            return true;
+        case SimulatedFault::TwoThreads:
+            answers_.Post([first, second] {
+                std::thread other(second);
+                first();
+                other.join();
+            });
+            return true;
+    }
+    return false;
+}
+
+void VRNNativeInterfaceSimulated::SendReward(bool earned) {
+    if (rewardProxy_)
+        answers_.Post([proxy = rewardProxy_, earned] { proxy->onReward("", 0, earned); });
+}
+
+void VRNNativeInterfaceSimulated::SendRewardShowFail() {
+    if (rewardProxy_)
+        answers_.Post([proxy = rewardProxy_] {
+            proxy->onShowFail(static_cast<int32_t>(AdShowFailCodeType::AdIsNotReady),
+                              "AdIsNotReady");
+        });
+}
+
+void VRNNativeInterfaceSimulated::SendInterstitialClosed() {
+    if (interstitialProxy_)
+        answers_.Post([proxy = interstitialProxy_] { proxy->onClosed(); });
 }
 
 void VRNNativeInterfaceSimulated::ShowToast(const std::string& text) {

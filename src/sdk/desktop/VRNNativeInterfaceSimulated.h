@@ -5,9 +5,10 @@
 // thread exactly as on a phone.
 //
 // - Rewarded requests end as the outcome setting says (earned, closed early, unavailable);
-//   interstitials always close. Before an advertisement "plays", the overlay hook (if set)
-//   is called on the main thread so a window can show a full-screen stand-in; the answer
-//   follows the overlay's duration later.
+//   interstitials always close. The fault setting makes the publisher misbehave instead
+//   (both answers, from two threads, none, a throwing call), and the Send* calls answer late.
+//   Before an advertisement "plays", the overlay hook (if set) is called on the main thread so a
+//   window can show a full-screen stand-in; the answer follows the overlay's duration later.
 // - Analytics calls and advertisement requests are written to the event log on the main
 //   thread when they are made ("analytics levelStart 1", "ad rewarded RV_FailHunter earned").
 // - Every call is recorded as the Java method name with its arguments ("showRewardAd
@@ -23,6 +24,7 @@
 
 #include "sdk/desktop/SimulatedAdOutcome.h"
 #include "sdk/desktop/SimulatedAnswerQueue.h"
+#include "sdk/desktop/SimulatedFault.h"
 #include "sdk/native/VRNNativeInterface.h"
 
 namespace hh::Varno {
@@ -33,6 +35,7 @@ class VRNNativeInterfaceSimulated : public VRNNativeInterface {
 public:
     struct Settings {
         SimulatedAdOutcome rewardedOutcome = SimulatedAdOutcome::Earned;
+        SimulatedFault fault = SimulatedFault::None;
         // false: answers wait for ReleaseAnswers() (tests).
         bool threaded = true;
         // With threaded: answers run only inside WaitUntilIdle, which a run calls between
@@ -68,6 +71,11 @@ public:
 
     void SetRewardedOutcome(SimulatedAdOutcome outcome) { settings_.rewardedOutcome = outcome; }
     SimulatedAdOutcome rewardedOutcome() const { return settings_.rewardedOutcome; }
+    void SetFault(SimulatedFault fault) { settings_.fault = fault; }
+    // Answers sent on the publisher's own, whatever was asked: late or repeated answers.
+    void SendReward(bool earned);
+    void SendRewardShowFail();
+    void SendInterstitialClosed();
     // The text getChannel answers from now on.
     void SetChannel(std::string channel) { settings_.channel = std::move(channel); }
     // hook runs on the main thread when an advertisement starts; the answer comes seconds
@@ -175,6 +183,8 @@ private:
     void AnswerInterstitial(const std::shared_ptr<AndroidInterADVRNAdCallback>& proxy,
                             const std::string& kind, const std::string& placement);
     bool RewardedAvailable() const;
+    // The answers of one request as the fault setting sends them; false for no answer.
+    bool PostFaulty(const char* call, std::function<void()> first, std::function<void()> second);
 
     Settings settings_;
     AdOverlayHook overlayHook_;

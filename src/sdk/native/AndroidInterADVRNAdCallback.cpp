@@ -1,5 +1,6 @@
 #include "sdk/native/AndroidInterADVRNAdCallback.h"
 
+#include "platform/log/Debug.h"
 #include "sdk/config/VRNDebugger.h"
 #include "sdk/facade/VRNEnums.h"
 #include "sdk/facade/VRNSDKCallback.h"
@@ -8,9 +9,15 @@
 namespace hh::Varno {
 namespace {
 
-void ReleaseInterstitialCallback() {
+// An answer that finds no request waiting came twice, or after the game stopped waiting.
+void ReleaseInterstitialCallback(const char* answer) {
     Loom::QueueOnMainThread(
-        [](const std::any&) { VRNSDKCallback::mInterAdCallback.CallAndClear(); }, std::string());
+        [answer](const std::any&) {
+            if (!VRNSDKCallback::mInterAdCallback.CallAndClear())
+                Debug::LogWarning(std::string("An interstitial answered \"") + answer +
+                                  "\" with no request waiting; the answer changes nothing.");
+        },
+        std::string());
 }
 
 const char* ShowFailReason(int32_t code) {
@@ -28,7 +35,7 @@ const char* ShowFailReason(int32_t code) {
 
 void AndroidInterADVRNAdCallback::onClosed() {
     VRNDebugger::LogDebug("onClosed");
-    ReleaseInterstitialCallback();
+    ReleaseInterstitialCallback("closed");
 }
 
 void AndroidInterADVRNAdCallback::onClicked() {
@@ -54,7 +61,7 @@ void AndroidInterADVRNAdCallback::onShow() {
 void AndroidInterADVRNAdCallback::onShowFail(int32_t code, const std::string& /*msg*/) {
     VRNDebugger::LogDebug("onShowFail");
     VRNDebugger::LogDebug(ShowFailReason(code));
-    ReleaseInterstitialCallback();
+    ReleaseInterstitialCallback("not shown");
 }
 
 }  // namespace hh::Varno

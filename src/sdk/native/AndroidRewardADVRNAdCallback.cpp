@@ -1,5 +1,6 @@
 #include "sdk/native/AndroidRewardADVRNAdCallback.h"
 
+#include "platform/log/Debug.h"
 #include "sdk/config/VRNDebugger.h"
 #include "sdk/facade/VRNSDKCallback.h"
 #include "sdk/native/Loom.h"
@@ -8,6 +9,12 @@ namespace hh::Varno {
 namespace {
 
 const std::string kTag = "AndroidRewardADVRNAdCallback ";
+
+// An answer that finds no request waiting came twice, or after the game stopped waiting.
+void NoRequestWaiting(const std::string& answer) {
+    Debug::LogWarning("A rewarded advertisement answered \"" + answer +
+                      "\" with no request waiting; the answer changes nothing.");
+}
 
 }  // namespace
 
@@ -40,7 +47,10 @@ void AndroidRewardADVRNAdCallback::onShow() {
 void AndroidRewardADVRNAdCallback::onShowFail(int32_t code, const std::string& msg) {
     VRNDebugger::LogDebug(kTag + "onShowFail, code : " + std::to_string(code) + " , msg : " + msg);
     Loom::QueueOnMainThread(
-        [](const std::any&) { VRNSDKCallback::mRewardShowFailedCallback.CallAndClear(); },
+        [](const std::any&) {
+            if (!VRNSDKCallback::mRewardShowFailedCallback.CallAndClear())
+                NoRequestWaiting("not shown");
+        },
         std::string());
 }
 
@@ -48,7 +58,10 @@ void AndroidRewardADVRNAdCallback::onReward(const std::string& msg, int32_t code
     VRNDebugger::LogDebug("onReward, msg : " + msg + " , code : " + std::to_string(code) +
                           " , isReward : " + (isReward ? "True" : "False"));
     Loom::QueueOnMainThread(
-        [isReward](const std::any&) { VRNSDKCallback::mRewardCallback.CallAndClear(isReward); },
+        [isReward](const std::any&) {
+            if (!VRNSDKCallback::mRewardCallback.CallAndClear(isReward))
+                NoRequestWaiting(isReward ? "earned" : "closed early");
+        },
         std::string());
 }
 

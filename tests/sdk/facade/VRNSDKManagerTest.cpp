@@ -172,7 +172,9 @@ TEST_F(VRNSDKManagerTest, SecondRewardedRequestReplacesTheFirst) {
     Sdk().ShowRewardAd(
         VRNRVPositionName::RV_ShopScene, [&](bool) { calls.push_back("second"); },
         [&] { calls.push_back("second failed"); }, true);
-    Deliver();  // the publisher answers both requests
+    // The publisher answers both requests; the answer with no request left only says so.
+    log.Expect("A rewarded advertisement answered \"earned\" with no request waiting");
+    Deliver();
     EXPECT_EQ(calls, std::vector<std::string>{"second"});
     EXPECT_FALSE(VRNSDKCallback::mRewardCallback.IsSet());
 }

@@ -143,10 +143,14 @@ TEST_F(CallbackProxiesTest, InterstitialCloseContinuesOnceAndOtherEventsOnlyLog)
         proxy.onClosed();
         proxy.onClosed();
     });
+    log.Expect("An interstitial answered \"closed\" with no request waiting");
     Frame();
     EXPECT_EQ(continued, 1);
-    EXPECT_EQ(LogLines(), (std::vector<std::string>{"onShow", "onClicked", "onLoadFail", "onClosed",
-                                                    "onClosed"}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{
+                  "onShow", "onClicked", "onLoadFail", "onClosed", "onClosed",
+                  "An interstitial answered \"closed\" with no request waiting; the answer "
+                  "changes nothing."}));
 }
 
 TEST_F(CallbackProxiesTest, BannerEventsOnlyLog) {

@@ -21,12 +21,16 @@ import java.util.TreeMap;
  *
  * The static set... methods choose the answers (rewarded outcome, init result, channel, online
  * parameters, user source, switches); throwOn makes one method throw, as a broken SDK would.
+ * setFault makes advertisements misbehave the way real SDKs do, with the names the desktop's
+ * simulated publisher uses: "both" (reward, then show failed; an interstitial closes, then
+ * fails), "both-fail-first", "two-threads" (both answers at once from two threads), "never".
  */
 public final class VRNProxyJava {
     private static final VRNProxyJava instance = new VRNProxyJava();
 
     // What the tests and the desktop host set; guarded by the class lock.
     private static String rewardedOutcome = "earned";
+    private static String fault = "none";
     private static boolean initSucceeds = true;
     private static String channel = "default";
     private static boolean debugMode = false;
@@ -60,6 +64,7 @@ public final class VRNProxyJava {
 
     public static synchronized void reset() {
         rewardedOutcome = "earned";
+        fault = "none";
         initSucceeds = true;
         channel = "default";
         debugMode = false;
@@ -76,6 +81,11 @@ public final class VRNProxyJava {
     /** "earned", "closed" or "unavailable". */
     public static synchronized void setRewardedOutcome(String outcome) {
         rewardedOutcome = outcome;
+    }
+
+    /** "none", "both", "both-fail-first", "two-threads" or "never". */
+    public static synchronized void setFault(String name) {
+        fault = name;
     }
 
     public static synchronized void setInitSucceeds(boolean succeeds) {
@@ -191,6 +201,11 @@ public final class VRNProxyJava {
     public static void sendRewardShowFail(int code, String msg) {
         IVRNRewardADCallback cb = instance.rewardCallback;
         answers.post(() -> cb.onShowFail(code, msg));
+    }
+
+    public static void sendInterstitialClosed() {
+        IVRNAdCallback cb = instance.interstitialCallback;
+        answers.post(cb::onClosed);
     }
 
     public static void sendInterstitialShowFail(int code, String msg) {
@@ -570,6 +585,8 @@ public final class VRNProxyJava {
         IVRNRewardADCallback cb = rewardCallback;
         if (cb == null)
             return;
+        if (postFaulty(() -> cb.onReward("", 0, true), () -> cb.onShowFail(58, "AdIsNotReady")))
+            return;
         String outcome;
         synchronized (VRNProxyJava.class) {
             outcome = rewardedOutcome;
@@ -589,10 +606,50 @@ public final class VRNProxyJava {
     private static void closeAfterShow(IVRNAdCallback cb) {
         if (cb == null)
             return;
+        if (postFaulty(cb::onClosed, () -> cb.onShowFail(57, "AdShowFailReal")))
+            return;
         answers.post(() -> {
             cb.onShow();
             cb.onClosed();
         });
+    }
+
+    /** The answers of one request as the fault setting sends them; false when there is none. */
+    private static boolean postFaulty(Runnable first, Runnable second) {
+        String how;
+        synchronized (VRNProxyJava.class) {
+            how = fault;
+        }
+        switch (how) {
+            case "both":
+                answers.post(() -> {
+                    first.run();
+                    second.run();
+                });
+                return true;
+            case "both-fail-first":
+                answers.post(() -> {
+                    second.run();
+                    first.run();
+                });
+                return true;
+            case "two-threads":
+                answers.post(() -> {
+                    Thread other = new Thread(second, "vrn-answers-2");
+                    other.start();
+                    first.run();
+                    try {
+                        other.join();
+                    } catch (InterruptedException e) {
+                        Thread.currentThread().interrupt();
+                    }
+                });
+                return true;
+            case "never":
+                return true;
+            default:
+                return false;
+        }
     }
 
     /** One Java thread that runs the answers in order, like the SDK's callback thread. */
