@@ -105,9 +105,9 @@ TEST_P(CountingTest, WinsWaitForTheInterstitialAndReportTheLevelBeforeTheIncreme
     EXPECT_EQ(GameSave::GetSceneWinTime(2), c.mapWins);
     for (int map : {0, 1, 3})
         EXPECT_EQ(GameSave::GetSceneWinTime(map), 0);
-    // The map's win and the next level are one change of the save.
+    // The map's win, the next level and the payout it owes are one change of the save.
     if (c.win) {
-        StoredGroups::Group level{"LevelId"};
+        StoredGroups::Group level{"LevelId", "OwedGold"};
         if (c.mapWins > 0)
             level.insert("SceneWinTime2");
         EXPECT_EQ(stored.GroupOf("LevelId"), level);
