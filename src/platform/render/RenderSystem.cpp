@@ -7,6 +7,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -19,6 +20,8 @@ namespace hh {
 namespace {
 
 constexpr int kOpaqueQueueEnd = 3000;
+// Outlines reach a few pixels past their mesh: boxes just off screen are kept.
+constexpr float kCullMargin = 0.03f;
 
 bool DrawsBefore(const RenderItem& a, const RenderItem& b) {
     const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
@@ -83,6 +86,7 @@ void RenderSystem::CollectView(Scene& scene, RenderFrame& out) const {
 }
 
 void RenderSystem::CollectItems(RenderFrame& out) {
+    const Frustum view(out.view.projection * out.view.view, kCullMargin);
     int nextGroup = 1;
     for (Renderer* renderer : renderers_) {
         if (!renderer->isActiveAndEnabled())
@@ -91,6 +95,10 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         const Mesh* mesh = renderer->PrepareDraw(model);
         if (!mesh || mesh->subMeshCount() == 0)
             continue;
+        const Bounds world = mesh->bounds().Transformed(model);
+        // Nothing of it can reach the screen: not sent at all.
+        if (!view.Intersects(world))
+            continue;
         const auto& materials = renderer->sharedMaterials();
         const int drawCount = static_cast<int>(materials.size());
         const bool outlined = std::any_of(materials.begin(), materials.end(),
@@ -98,7 +106,6 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         const int group = outlined ? nextGroup : 0;
         if (outlined)
             nextGroup = nextGroup % 255 + 1;
-        const Bounds world = mesh->bounds().Transformed(model);
         const glm::vec3 eye = out.view.position;
         const float distance = glm::length(world.center - eye);
         const float far =

@@ -1,7 +1,8 @@
 #pragma once
 // RenderSystem: the scene's drawing. Renderers and lights register as they are enabled; in
 // the frame's Draw phase the system collects a RenderFrame (camera, visible items, lights,
-// the UI's draw list) and hands it to the backend.
+// the UI's draw list) and hands it to the backend. Items whose world box lies wholly outside
+// the camera's view are left out.
 //
 // Without a backend (headless runs) nothing is collected or drawn; components, meshes and
 // materials work the same either way. The backend is not owned and must outlive its use.

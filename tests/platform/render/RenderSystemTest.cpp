@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
 
 namespace hh {
 namespace {
@@ -90,6 +92,39 @@ TEST_F(RenderSystemTest, OpaqueFirstNearToFarThenTransparentFromFarToNear) {
     EXPECT_GT(items[3].viewDistance, items[4].viewDistance);
 }
 
+TEST_F(RenderSystemTest, WhatCannotReachTheScreenIsNotSent) {
+    // Portrait 540 x 960, 60 degrees high: 5.5 units ahead (the far side of a unit box at 5)
+    // the view reaches 3.18 units up and 1.79 to each side of the centre.
+    Screen::SetSize(540, 960);
+    auto wood = Make("Wood");
+    const struct {
+        const char* name;
+        glm::vec3 at;
+        float size;
+        bool sent;
+    } cases[] = {
+        {"ahead", {0, 0, 5}, 1, true},
+        {"behind", {0, 0, -5}, 1, false},
+        {"just inside the right edge", {2.0f, 0, 5}, 1, true},
+        {"just past the right edge", {2.4f, 0, 5}, 1, false},
+        {"past the top", {0, 3.8f, 5}, 1, false},
+        {"off screen but reaching in", {6, 0, 5}, 10, true},
+        {"beyond the far plane", {0, 0, 1100}, 1, false},
+        {"around the camera", {0, 0, 0}, 4, true},
+    };
+    for (const auto& c : cases)
+        Add(c.name, c.at, {wood}).transform().SetLocalScale(glm::vec3(c.size));
+    const auto& items = Frame().items;
+    for (const auto& c : cases) {
+        const bool sent = std::any_of(items.begin(), items.end(), [&](const RenderItem& item) {
+            return std::abs(item.model[3].x - c.at.x) < 1e-4f &&
+                   std::abs(item.model[3].y - c.at.y) < 1e-4f &&
+                   std::abs(item.model[3].z - c.at.z) < 1e-4f;
+        });
+        EXPECT_EQ(sent, c.sent) << c.name;
+    }
+}
+
 TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
     auto addPoint = [&](glm::vec3 at, float intensity, float range) {
         auto& go = scene_.CreateObject("Lamp");
@@ -106,7 +141,7 @@ TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
     addPoint({0, 0, 60}, 5.f, 8.f);   // reaches only the far box
     Add("Near box", {0, 0, 10}, {Make("Wood")});
     Add("Far box", {0, 0, 55}, {Make("Wood")});
-    Add("Lonely box", {40, 0, 10}, {Make("Wood")});
+    Add("Lonely box", {0, 0, 30}, {Make("Wood")});
 
     const RenderFrame& frame = Frame();
     ASSERT_EQ(frame.lights.size(), 5u);
@@ -127,7 +162,7 @@ TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
     };
     EXPECT_EQ(lightsOf(10.f), (std::vector<float>{3.f, 1.f}));  // at most two, strongest first
     EXPECT_EQ(lightsOf(55.f), (std::vector<float>{5.f}));
-    EXPECT_TRUE(lightsOf(std::sqrt(40.f * 40.f + 10.f * 10.f)).empty());
+    EXPECT_TRUE(lightsOf(30.f).empty());
 }
 
 TEST_F(RenderSystemTest, MaterialsMapOntoSubMeshesAndOutlinesGroupByRenderer) {
