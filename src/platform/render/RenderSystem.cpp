@@ -131,6 +131,7 @@ void RenderSystem::CollectItems(RenderFrame& out) {
             out.items.push_back(item);
         }
     }
+    batcher_.Batch(out.items, out.view.position);
     std::stable_sort(out.items.begin(), out.items.end(), DrawsBefore);
 }
 

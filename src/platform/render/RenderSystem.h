@@ -2,7 +2,7 @@
 // RenderSystem: the scene's drawing. Renderers and lights register as they are enabled; in
 // the frame's Draw phase the system collects a RenderFrame (camera, visible items, lights,
 // the UI's draw list) and hands it to the backend. Items whose world box lies wholly outside
-// the camera's view are left out.
+// the camera's view are left out, and standing scenery is drawn in batches (StaticBatcher).
 //
 // Without a backend (headless runs) nothing is collected or drawn; components, meshes and
 // materials work the same either way. The backend is not owned and must outlive its use.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/StaticBatcher.h"
 #include "platform/scene/SceneSystem.h"
 
 namespace hh {
@@ -58,6 +59,7 @@ private:
     UiBuilder uiBuilder_;
     RenderEnvironment environment_;
     RenderFrame frame_;
+    StaticBatcher batcher_;
     std::vector<Renderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<const Light*> lightScratch_;

@@ -197,15 +197,14 @@ TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnySc
         return background.r * (1.f - 0.22f * t * t * (3.f - 2.f * t));
     };
     std::string error;
-    static GlRenderer* low =
-        GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f}).release();
+    auto low = GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f});
     ASSERT_TRUE(low) << error;
     auto& cam = scene_.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>().SetBackgroundColor(background);
     for (bool withCamera : {true, false}) {
         cam.SetActive(withCamera);
-        for (GlRenderer* r : {renderer_, low}) {
+        for (GlRenderer* r : {renderer_, low.get()}) {
             scene_.System<RenderSystem>().SetBackend(r);
             scene_.Frame(1.0 / 60.0);
             auto image = r->ReadPixels();

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -123,6 +124,65 @@ TEST_F(RenderSystemTest, WhatCannotReachTheScreenIsNotSent) {
         });
         EXPECT_EQ(sent, c.sent) << c.name;
     }
+}
+
+TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
+    Screen::SetSize(540, 960);
+    auto wood = Make("Wood");
+    auto copy = wood->Clone();  // a renderer's own copy, same look
+    auto red = Make("Red");
+    red->SetColor({1, 0, 0, 1});
+    auto outlined = Make("Outlined");
+    outlined->SetOutlineColor(Color::Yellow());
+    Add("Crate", {0, 0, 5}, {wood});
+    Add("Crate copy", {1, 0, 6}, {copy});
+    auto& mirrored = Add("Mirrored crate", {0, 2, 6}, {wood});
+    mirrored.transform().SetLocalScale({-1, 1, 1});
+    auto& moving = Add("Moving crate", {0, 1, 7}, {wood});
+    Add("Red crate", {0, -1, 7}, {red});
+    Add("Outlined crate", {1, 1, 7}, {outlined});
+    Add("Far crate", {0, 0, 80}, {wood});  // another patch of the world
+
+    auto step = [&] {
+        moving.transform().Translate({0.01f, 0, 0});
+        return Frame().items;
+    };
+    EXPECT_EQ(step().size(), 7u) << "nothing has stood still for a frame yet";
+    step();
+    const auto items = step();
+    // The three wood crates near by as one; the moving, red, outlined and far ones alone.
+    ASSERT_EQ(items.size(), 5u);
+    const RenderItem* batch = nullptr;
+    for (const RenderItem& item : items) {
+        if (item.mesh->vertexCount() == 3 * 24)
+            batch = &item;
+    }
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->model, glm::mat4(1.f));
+    EXPECT_EQ(batch->mesh->triangleCount(), 3 * 12);
+    // In world space, and every triangle still facing out (the mirrored crate's turned round).
+    const Mesh& mesh = *batch->mesh;
+    const auto& tris = mesh.triangles();
+    const glm::vec3 crates[] = {{0, 0, 5}, {1, 0, 6}, {0, 2, 6}};
+    for (size_t t = 0; t < tris.size(); t += 3) {
+        const glm::vec3 a = mesh.vertices()[tris[t]], b = mesh.vertices()[tris[t + 1]],
+                        c = mesh.vertices()[tris[t + 2]];
+        const glm::vec3 middle = (a + b + c) / 3.f;
+        glm::vec3 centre = crates[0];
+        for (glm::vec3 crate : crates) {
+            if (glm::distance(middle, crate) < glm::distance(middle, centre))
+                centre = crate;
+        }
+        EXPECT_LT(glm::distance(middle, centre), 0.75f) << "triangle " << t / 3;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), middle - centre), 0.f) << "triangle " << t / 3;
+    }
+    const uint64_t version = mesh.version();
+    EXPECT_EQ(step().size(), 5u);
+    EXPECT_EQ(mesh.version(), version) << "standing still, the batch is not made again";
+
+    // A member that starts to move leaves its batch.
+    scene_.FindByPath("Crate copy")->transform().Translate({0, 0.5f, 0});
+    EXPECT_EQ(step().size(), 6u);
 }
 
 TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
