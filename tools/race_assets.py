@@ -6,8 +6,11 @@ controllers of the racers and the race ghost.
 The course runs along +z from the start line (z = 0) to the finish line (z = 150), 20 wide
 (x from -10 to 10), in three floor segments joined only by the off-mesh links of two jump
 pads over 1.2-wide gaps; each segment lies a little higher than the one before, so the hops
-arch. The ghost floats beside the course on the -x side and looks across it with its vision
-cone at 0.75 above the start floor, a height inside every racer's capsule on every segment.
+arch. The ghost floats over the middle of the course a little ahead of the player (it keeps
+level with a marker that leads the player), with its back to the racers while they run; at
+each warning it turns round and looks back down the course with its vision cone at 0.75 above
+the start floor, a height inside every racer's capsule on every segment. The lit area of its
+look is drawn on the floors from the cone's own rays.
 
 Obstacles: the easy and the hard set stand on the same footprints, because the navigation
 mesh is made from both sets whether shown or not. The easy set is all tall walls on the layer
@@ -19,9 +22,12 @@ jump pads shift their landing spots along world z, and the ghost and its cone ke
 the player along world z."""
 
 import json
+import math
 import os
 
 from animations import clip, when
+from room_scenery import Picture
+from toybox import write_json
 from scene_nodes import Prefabs, comp, float4, obj, prefab_json, ref, shape, this
 from scene_ui import image, label, rect, stretch
 
@@ -91,8 +97,12 @@ PLAYER = ("Player", "Yellow", 0.0)
 NPC_SPEED = 3.0
 PLAYER_SPEED = 4.0
 
-GHOST_X = -13.5
-GHOST_SCALE = 2.2
+# The ghost floats over the middle of the course, GHOST_LEAD ahead of the player, facing back
+# down the course at the racers: the running view always has it near the top of the screen.
+GHOST_X = 0.0
+GHOST_Y = 0.6
+GHOST_LEAD = 16.0
+GHOST_SCALE = 2.6
 
 
 def floor_top(z):
@@ -259,26 +269,62 @@ def racers(markers):
     return obj("Racers", children=children)
 
 
-def ghost(course, player):
-    cone_z_offset = 1.0  # ahead of the ghost, which faces +x
+def ghost_eyes():
+    """Glowing eyes over the painted ones, lit while the ghost faces the racers. They hang from
+    the pivot, not the model's head, and the ghost's clips sway them with the model."""
+    head = 1.45 * GHOST_SCALE
+    eyes = [visual("Eye" + ("L" if side < 0 else "R"),
+                   vec((side * 0.17 * GHOST_SCALE, head + 0.12 * GHOST_SCALE,
+                        0.46 * GHOST_SCALE)), vec((0.22 * GHOST_SCALE, 0.3 * GHOST_SCALE, 0.1)),
+                   "Material/Race_GhostEyes", rot=(0, side * 22, 0), mesh="Primitive/Sphere")
+            for side in (-1, 1)]
+    return obj("EyesLit", children=eyes, active=False)
+
+
+def ghost(course, lead):
     model = PREFABS.place("prefabs/ghosts/GhostModel0.json", name="Model",
                           scale=vec([GHOST_SCALE] * 3))
+    eyes = ghost_eyes()
+    # The model turns on this pivot (its back to the racers while they run); the ghost's own
+    # object, and the cone that follows its heading, always face the racers.
+    pivot = obj("Turn", children=[model, eyes], rot=(0, 180, 0))
     wave = PREFABS.place("prefabs/pieces/DisappearEffect.json", name="WaveFx",
                          pos=[0, 1.4, 1.6], scale=[2, 2, 2])
-    boss = comp("RaceBoss", TargetTrans=ref(player), RaceGame=ref(course),
+    boss = comp("RaceBoss", TargetTrans=ref(lead), RaceGame=ref(course),
                 HandTrans=ref(model.child("ArmL/HandL")))
-    body = obj("RaceGhost", [boss, comp("Animator", controller="Animation/RaceGhost")],
-               pos=(GHOST_X, 0, RACER_Z), rot=(0, 90, 0))
+    turn = comp("RaceGhostTurn", m_Pivot=ref(pivot), m_Race=ref(course),
+                m_EyesLit=ref(eyes))
+    body = obj("RaceGhost", [boss, comp("Animator", controller="Animation/RaceGhost"), turn],
+               pos=(GHOST_X, GHOST_Y, RACER_Z + GHOST_LEAD), rot=(0, 180, 0))
     # Closed until the cone first opens; the cone builds the fan mesh itself.
     cone_mesh = obj("ConeMesh", [comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
-                                 comp("MeshRenderer", materials=["Material/VisionCone"])])
+                                 comp("MeshRenderer", materials=["Material/Race_ConeSweep"])])
     cone = obj("VisionCone", [
         comp("FieldOfView", Degree=90.0, Radius=3.0, RadiusInterval=1.0, IntervalTime=0.1,
              ShadowMeshFilter=ref(cone_mesh, "MeshFilter"), target=ref(body),
              BossComp=ref(body, "RaceBoss")),
-    ], [cone_mesh], pos=(0, CONE_HEIGHT, cone_z_offset))
+    ], [cone_mesh], pos=(0, CONE_HEIGHT - GHOST_Y, 0.8))
     boss.update(FieldComp=ref(cone, "FieldOfView"), WaveFx=ref(wave))
-    return body.add(model, cone, wave)
+    return body.add(pivot, cone, wave)
+
+
+def ghost_lead(player):
+    return obj("GhostLead", [comp("LeadMarker", m_Target=ref(player), m_Lead=GHOST_LEAD)],
+               pos=(GHOST_X, 0, RACER_Z + GHOST_LEAD))
+
+
+def sight_area(course, ghost_body):
+    """What the ghost will see, lit on the floor during the warning and the look."""
+    area = obj("SightArea", [
+        comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
+        comp("MeshRenderer", materials=["Material/Race_SightArea"]),
+    ])
+    area.components.append(comp(
+        "RaceSightArea", m_Vision=ref(ghost_body.child("VisionCone"), "FieldOfView"),
+        m_Race=ref(course), m_Ghost=ref(ghost_body),
+        m_Filter=ref(area, "MeshFilter"),
+        m_Floors=[[r4(z0), r4(top)] for _, z0, _, top in SEGMENTS]))
+    return area
 
 
 def cameras(ghost_body, player):
@@ -289,17 +335,21 @@ def cameras(ghost_body, player):
     # The player's catch: while the ghost eats the player's racer, the view turns to its hand.
     grab = obj("GrabCamera", [comp(
         "VirtualCamera", priority=20, follow=ref(ghost_body), followSpace="World",
-        followOffset=[5.0, 6.0, -12.0], lookAt=ref(ghost_body), lookAtOffset=[3.0, 2.0, 0.0],
-        fieldOfView=65.0)], active=False)
-    return obj("Cameras", [comp("RaceCatchCamera", m_Camera=ref(grab),
-                                  m_Player=ref(player, "RacePlayer"))], children=[
+        followOffset=[5.0, 2.0, -11.0], lookAt=ref(ghost_body), lookAtOffset=[0.0, 3.0, 0.0],
+        fieldOfView=60.0)], active=False)
+    play = camera("PlayCamera", pos=(0, 9, -14), rot=(30, 0, 0), followOffset=[0, 9.0, -12.0],
+                  followSpace="World", lookAtOffset=[0, 2.0, 0.0], fieldOfView=60.0)
+    return obj("Cameras", [
+        comp("RaceCatchCamera", m_Camera=ref(grab), m_Player=ref(player, "RacePlayer")),
+        comp("RaceViewLean", m_Camera=ref(play, "VirtualCamera"), m_Toward=ref(ghost_body),
+             m_Lean=0.16),
+    ], children=[
         grab,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
                fieldOfView=55.0),
         camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fieldOfView=50.0),
         # Follow and look-at targets are set by the race controller.
-        camera("PlayCamera", pos=(0, 7, -9.5), rot=(35, 0, 0), followOffset=[0, 7.0, -7.5],
-               followSpace="World", lookAtOffset=[0, 0.8, 3.0], fieldOfView=55.0),
+        play,
     ])
 
 
@@ -311,10 +361,11 @@ def race_course():
     markers = finish_markers()
     runners = racers(markers)
     npcs, player = runners.children[:-1], runners.children[-1]
-    ghost_body = ghost(course, player)
+    lead = ghost_lead(player)
+    ghost_body = ghost(course, lead)
     views = cameras(ghost_body, player)
     course.add(track(), easy, hard, jump_pads(), guide_zone(course), runners, markers,
-               ghost_body, views)
+               lead, ghost_body, sight_area(course, ghost_body), views)
 
     def camera(name):
         return ref(views.child(name), "VirtualCamera")
@@ -375,10 +426,10 @@ def race_game_parts():
         obj("GhostMarker", [stretch(), comp(
             "RaceGhostMarker", m_Marker=ref(marker, "RectTransform"),
             m_Icon=ref(marker_icon, "Image"), m_Label=ref(marker_label, "Text"),
-            m_EdgeMargin=0.13, m_Height=5.5)], [marker]),
+            m_EdgeMargin=0.13, m_Height=-0.8)], [marker]),
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button", pressedScale=1.0)], [
-            label("Text", "When the alarm sounds the ghost looks across the course.\n"
-                          "Hide behind a wall before it opens its eye!",
+            label("Text", "When the alarm sounds the ghost turns round and looks down the "
+                          "course.\nHide behind a wall before its eyes light up!",
                   size=(940, 420), font=56, pos=(0, 120), safe=True),
             label("TapText", "Tap to go on", size=(600, 100), font=48, pos=(0, -260),
                   color="#FFD166", safe=True),
@@ -459,13 +510,22 @@ def racer_controller():
 LOOK_SECONDS = 3.0  # the look after the cone has opened; it ends by calling OnFindFinish
 
 
+def under_pivot(clip_doc):
+    """The race ghost's model hangs under its turning pivot, and its glowing eyes move with
+    the model's body."""
+    curves = []
+    for c in clip_doc["curves"]:
+        curves.append(dict(c, path="Turn/" + c["path"]))
+        if c["path"] == "Model":
+            curves.append(dict(c, path="Turn/EyesLit"))
+    return dict(clip_doc, curves=curves)
+
+
 def ghost_controller():
     with open(os.path.join(ASSETS, "Animation", "Ghost.json"), encoding="utf-8") as f:
         acting = json.load(f)
     look = clip(LOOK_SECONDS, False, [
         curve("Model", "rotation", (0, (0, 0, 0)), (0.8, (6, -25, 0)), (2.0, (6, 25, 0)),
-              (LOOK_SECONDS, (0, 0, 0))),
-        curve("Model/Head", "rotation", (0, (0, 0, 0)), (0.8, (8, -35, 0)), (2.0, (8, 35, 0)),
               (LOOK_SECONDS, (0, 0, 0))),
         curve("Model/ArmL", "rotation", (0, (-12, 0, -12)), (0.6, (-55, 0, -25)),
               (LOOK_SECONDS, (-12, 0, -12))),
@@ -483,7 +543,8 @@ def ghost_controller():
     ])
     return {
         "parameters": [{"name": "IsFind", "type": "bool"}, {"name": "IsGrab", "type": "bool"}],
-        "clips": {"Idle": acting["clips"]["Idle"], "Look": look, "Grab": grab},
+        "clips": {"Idle": under_pivot(acting["clips"]["Idle"]), "Look": under_pivot(look),
+                  "Grab": under_pivot(grab)},
         "layers": [{"name": "Base", "defaultState": "Idle", "states": [
             {"name": "Idle", "clip": "Idle", "transitions": [
                 {"to": "Grab", "conditions": [when("IsGrab", True)], "duration": 0.1},
@@ -503,7 +564,37 @@ def write_prefab(relative, root):
     write(relative, prefab_json(root, relative, number=float4))
 
 
+def sight_stripes():
+    """Bands across the ghost's lit area (u runs away from the ghost); tiles along u."""
+    pic = Picture(64, 8)
+    for x in range(64):
+        band = 0.5 + 0.5 * math.cos(2 * math.pi * x / 64)
+        v = 0.55 + 0.45 * band ** 3
+        for y in range(8):
+            pic.set(x, y, (1.0, 1.0, 1.0, v))
+    return pic
+
+
+MATERIALS = {
+    # Lit patch of the ghost's look: the colour (yellow, then red) is set as it shows.
+    "Race_SightArea": {"shader": "Unlit", "blend": "Transparent", "doubleSided": True,
+                       "color": [1.0, 0.85, 0.2, 0.5], "mainTexture": "Texture/Race_SightStripes",
+                       "renderQueue": 3100},
+    "Race_GhostEyes": {"shader": "Unlit", "color": [1.0, 0.18, 0.1, 1.0]},
+    # The cone's own fan, at its height, as it sweeps open: a faint glint over the lit area.
+    "Race_ConeSweep": {"shader": "Unlit", "blend": "Transparent", "doubleSided": True,
+                       "color": [1.0, 0.3, 0.2, 0.18]},
+}
+
+
+def write_looks():
+    sight_stripes().save(os.path.join(ASSETS, "Texture", "Race_SightStripes.png"))
+    for name, doc in MATERIALS.items():
+        write_json(os.path.join(ASSETS, "Material", name + ".json"), doc, compact=False)
+
+
 def main():
+    write_looks()
     write("Mesh/Race/ConeClosed.json", {"vertices": [0.0] * 9, "triangles": [0, 1, 2]})
     write_prefab("prefabs/race/RaceCourse.json", race_course())
     write_prefab("prefabs/race/RaceHud.json", race_hud())

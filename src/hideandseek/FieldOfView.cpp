@@ -115,6 +115,24 @@ bool FieldOfView::CastEdge(const Pose& pose, glm::vec3 localDir) {
     return false;
 }
 
+void FieldOfView::CastSight(std::vector<glm::vec3>& stops) const {
+    stops.clear();
+    const Pose pose = CurrentPose();
+    const float reach = Radius * kRayReach;
+    RaycastHit hit;
+    for (const glm::vec3& localDir : m_RayDirs) {
+        const glm::vec3 dir = pose.rotation * localDir;
+        if (Physics::Raycast(Ray(pose.origin, dir), hit, reach, kObstacleMask))
+            stops.push_back(hit.point);
+        else
+            stops.push_back(pose.origin + dir * reach);
+    }
+}
+
+glm::vec3 FieldOfView::origin() const {
+    return m_Transform->position();
+}
+
 void FieldOfView::Open(float dt) {
     m_EdgePoints.clear();
     Pose pose = CurrentPose();

@@ -44,6 +44,8 @@ public:
     Ref<Component> BossComp;
 
     bool IsShow = false;
+    // Shown and fully open: the cone scans for racers.
+    bool IsOpen() const { return IsShow && m_OpenTimer >= m_OpenDuration; }
 
     // show false: the filter loses its mesh and nothing is scanned. show true: the cone
     // opens again from the middle over openSeconds, then scans.
@@ -56,6 +58,14 @@ public:
         int count = 0;
     };
     static Span OpeningSpan(float timer, float duration, int rayCount);
+
+    // Where each ray, cast now, stops for the racer scan: at the first obstacle it meets, or
+    // at its full reach; one point per ray in ray order. A racer is seen only on rays that
+    // reach their end, so these points bound everything the cone can see (its drawn edge
+    // points stop a ray that meets nothing at Radius instead).
+    void CastSight(std::vector<glm::vec3>& stops) const;
+    // The cone's origin in the world, as the rays leave it.
+    glm::vec3 origin() const;
 
     // Unit directions in the cone's local space, in increasing angle (first: left edge).
     const std::vector<glm::vec3>& rayDirections() const { return m_RayDirs; }

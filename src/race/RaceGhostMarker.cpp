@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameFlow.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/Reflect.h"
 #include "platform/scene/Transform.h"
@@ -17,20 +16,7 @@
 namespace hh {
 
 RaceGhostMarker::Mood RaceGhostMarker::CurrentMood() const {
-    if (!GameFlow::HasInstance() || !m_Ghost || !m_Ghost->gameObject().activeInHierarchy())
-        return Mood::Hidden;
-    switch (GameFlow::Instance().RaceStage()) {
-        case RaceStage::Moving:
-            if (m_Race && m_Race->m_LookTimer > m_Race->m_LookInterval - m_WarnSeconds)
-                return Mood::Warning;
-            return Mood::Calm;
-        case RaceStage::Find:
-            return Mood::Looking;
-        case RaceStage::Grab:
-            return Mood::Eating;
-        default:
-            return Mood::Hidden;
-    }
+    return GhostMoodOf(m_Race.TryGet(), m_Ghost.TryGet(), m_WarnSeconds);
 }
 
 glm::vec2 RaceGhostMarker::MarkerPoint(glm::vec3 p, glm::vec2 size) const {
@@ -65,7 +51,13 @@ void RaceGhostMarker::LateUpdate() {
     m_Marker->gameObject().SetActive(true);
     const glm::vec3 at = m_Ghost->position() + glm::vec3(0.f, m_Height, 0.f);
     const glm::vec2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    m_Marker->SetScreenPosition(MarkerPoint(camera->WorldToScreenPoint(at), size));
+    const glm::vec3 screen = camera->WorldToScreenPoint(at);
+    const glm::vec2 point = MarkerPoint(screen, size);
+    // On screen the ghost speaks for itself: only its words show, under it.
+    const bool inView = glm::distance(point, glm::vec2(screen)) < 0.5f && screen.z > 0.f;
+    if (m_Icon)
+        m_Icon->gameObject().SetActive(!inView);
+    m_Marker->SetScreenPosition(point);
     Paint(mood);
 }
 

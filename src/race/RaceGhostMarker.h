@@ -1,10 +1,10 @@
 #pragma once
-// RaceGhostMarker: keeps the race ghost on the player's screen. The ghost floats beside the
-// course, mostly out of the running view, so a marker stands for it: over the ghost when it is
-// in view, otherwise at the screen edge nearest to it. Its words and colour say what the ghost
-// is up to: calm while the racers run, a blinking warning in the seconds before it turns
-// (the same seconds as the HUD's red countdown), "LOOKING!" while its cone is open and
-// "CAUGHT!" while it eats. It shows only while the race runs (Moving, Find, Grab).
+// RaceGhostMarker: says what the race ghost is up to, and keeps it on the player's screen. While
+// the ghost is in view only its words show, at the point m_Height above it (under it when
+// negative); when the view has lost it an icon stands for it at the nearest screen edge. Its words
+// and colour say what the ghost is up to: calm while the racers run, a blinking warning in the
+// seconds before it turns (the same seconds as the HUD's red countdown), "LOOKING!" while its cone
+// is open and "CAUGHT!" while it eats. It shows only while the race runs (Moving, Find, Grab).
 
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "race/RaceGhostMood.h"
 
 namespace hh {
 
@@ -23,7 +24,7 @@ class Transform;
 
 class RaceGhostMarker : public Component {
 public:
-    enum class Mood { Hidden, Calm, Warning, Looking, Eating };
+    using Mood = RaceGhostMood;
 
     Ref<Transform> m_Ghost;
     Ref<GameModeRace> m_Race;

@@ -26,6 +26,7 @@
 #include "race/AgentLinkMover.h"
 #include "race/GameModeRace.h"
 #include "race/JumpTrigger.h"
+#include "race/LeadMarker.h"
 #include "race/RaceBoss.h"
 #include "race/RaceNpc.h"
 #include "race/RacePlayer.h"
@@ -174,7 +175,13 @@ TEST_F(RaceCourseDataTest, TheConeLooksAtEveryRacerHeightOnEveryFloor) {
         EXPECT_LT(eye, ceiling + 0.06f) << top;
     }
     EXPECT_EQ(ghost.FieldComp->BossComp.Get(), &ghost);
-    EXPECT_EQ(ghost.TargetTrans.Get(), &race->Player->transform());
+    // The ghost keeps level with a marker that leads the player, so the running view has it.
+    auto* lead = ghost.TargetTrans->gameObject().GetComponent<LeadMarker>();
+    ASSERT_NE(lead, nullptr);
+    EXPECT_EQ(lead->m_Target.Get(), &race->Player->transform());
+    EXPECT_GT(lead->m_Lead, 0.f);
+    EXPECT_LT(lead->m_Lead, ghost.FieldComp->Radius * FieldOfView::kRayReach - 5.f)
+        << "the cone must reach well past the player";
 }
 
 TEST_F(RaceCourseDataTest, TheControllerIsWiredWithinTheCourse) {

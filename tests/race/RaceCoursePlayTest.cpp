@@ -4,6 +4,7 @@
 
 #include "RaceFixture.h"
 #include "core/GameSave.h"
+#include "platform/camera/Camera.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/RenderResources.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "race/RaceGhostMarker.h"
+#include "race/RaceGhostTurn.h"
 
 namespace hh::test {
 namespace {
@@ -87,25 +89,38 @@ TEST_F(RaceCoursePlayTest, AStillPlayerInTheOpenIsSeenAtTheFirstLook) {
     EXPECT_TRUE(shipped->Player->gameObject().activeSelf());
 }
 
-TEST_F(RaceCoursePlayTest, TheGhostStaysOnScreenWarnsBeforeItsLookAndTheViewTurnsToTheCatch) {
+TEST_F(RaceCoursePlayTest, TheGhostTurnsRoundAndWarnsBeforeItsLookAndTheViewTurnsToTheCatch) {
     using Mood = RaceGhostMarker::Mood;
     GameObject& grabCamera =
         holder->transform().Find("RaceCourse/Cameras/GrabCamera")->gameObject();
+    auto& turn = *holder->transform()
+                      .Find("RaceCourse/RaceGhost")
+                      ->gameObject()
+                      .GetComponent<RaceGhostTurn>();
     RectTransform& shown = *marker->m_Marker;
     const Text& words = *marker->m_Label;
 
     RunSeconds(1.0);
     EXPECT_EQ(marker->CurrentMood(), Mood::Calm);
     ASSERT_TRUE(shown.gameObject().activeInHierarchy());
-    // The ghost floats off the left of the running view: its marker waits at the left edge.
-    EXPECT_NEAR(shown.ScreenPivot().x, marker->m_EdgeMargin * 1080.f, 1.f);
-    EXPECT_GT(shown.ScreenPivot().y, 0.f);
-    EXPECT_LT(shown.ScreenPivot().y, 1920.f);
+    // The ghost floats ahead, in the running view: only its words show, not the edge icon.
+    EXPECT_FALSE(marker->m_Icon->gameObject().activeSelf());
+    EXPECT_GT(shown.ScreenPivot().x, 0.25f * 1080.f);
+    EXPECT_LT(shown.ScreenPivot().x, 0.75f * 1080.f);
+    EXPECT_GT(shown.ScreenPivot().y, 0.5f * 1920.f);
     EXPECT_EQ(words.text(), marker->m_CalmText);
+    EXPECT_NEAR(turn.yaw(), turn.m_AwayYaw, 0.5f);  // its back to the racers
+    EXPECT_FALSE(turn.m_EyesLit->activeSelf());
 
     RunSeconds(5.5);  // 6.5 s of running: the warning's 4 s before the look at 10 s
     EXPECT_EQ(marker->CurrentMood(), Mood::Warning);
     EXPECT_EQ(words.text(), marker->m_WarnText);
+    EXPECT_LT(turn.yaw(), turn.m_AwayYaw - 30.f) << "turning round";
+    EXPECT_GT(turn.yaw(), 30.f);
+    EXPECT_FALSE(turn.m_EyesLit->activeSelf());
+    RunSeconds(1.0);
+    EXPECT_NEAR(turn.yaw(), 0.f, 0.5f);  // facing the racers, eyes lit, 2.5 s before the look
+    EXPECT_TRUE(turn.m_EyesLit->activeSelf());
     EXPECT_FALSE(grabCamera.activeSelf());
 
     RunUntilStage(RaceStage::Find, 5.0);
@@ -114,11 +129,36 @@ TEST_F(RaceCoursePlayTest, TheGhostStaysOnScreenWarnsBeforeItsLookAndTheViewTurn
     RunUntilStage(RaceStage::Grab, 3.0);
     Run(1);
     EXPECT_EQ(words.text(), marker->m_EatText);
-    EXPECT_TRUE(grabCamera.activeSelf());  // the view turns to the ghost's hand
+    EXPECT_TRUE(grabCamera.activeSelf());  // the player is caught: the view turns to the hand
     RunUntilStage(RaceStage::WaitReply, 5.0);
     Run(1);
     EXPECT_FALSE(grabCamera.activeSelf());
     EXPECT_FALSE(shown.gameObject().activeSelf());  // the revive offer has the screen
+}
+
+// Wherever across the course the player runs, the running view keeps the whole ghost.
+TEST_F(RaceCoursePlayTest, TheGhostIsOnScreenWhereverThePlayerRuns) {
+    shipped->m_LookInterval = 1e6f;
+    Transform& ghost = *holder->transform().Find("RaceCourse/RaceGhost");
+    for (float side : {-1.f, 1.f}) {
+        SCOPED_TRACE(side);
+        Hold({side * 100.f, 40.f});
+        for (int i = 0; i < 8 * 60 && std::abs(shipped->Player->transform().position().x) < 9.f;
+             ++i)
+            Run(1);
+        Release();
+        Run(30);
+        ASSERT_GT(std::abs(shipped->Player->transform().position().x), 8.5f);
+        for (float height : {0.f, 2.5f, 5.f}) {  // its hem to its head
+            glm::vec3 p =
+                Camera::main()->WorldToScreenPoint(ghost.position() + glm::vec3(0.f, height, 0.f));
+            EXPECT_GT(p.z, 0.f);
+            EXPECT_GT(p.x, 0.f) << height;
+            EXPECT_LT(p.x, 1080.f) << height;
+            EXPECT_GT(p.y, 0.f) << height;
+            EXPECT_LT(p.y, 1920.f) << height;
+        }
+    }
 }
 
 // Race after race on one course: every racer launches from both pads in every race, so
