@@ -100,6 +100,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
              cl.scenePath = v;
              return !v.empty();
          }},
+        {"--record",
+         [&](const std::string& v) {
+             cl.recordPath = v;
+             return !v.empty();
+         }},
+        {"--replay",
+         [&](const std::string& v) {
+             cl.replayPath = v;
+             return !v.empty();
+         }},
         {"--assets-package",
          [&](const std::string& v) {
              cl.assetsPackage = v;
@@ -212,6 +222,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = problem;
         return std::nullopt;
     }
+    if (!cl.replayPath.empty() && (cl.bot || !cl.recordPath.empty() ||
+                                   cl.publisher != "simulated" || !cl.screenshotPath.empty())) {
+        error =
+            "--replay plays the recorded input alone: --bot, --record, --publisher jvm and "
+            "--screenshot cannot join it";
+        return std::nullopt;
+    }
+    if (!cl.recordPath.empty() && cl.publisher != "simulated") {
+        error =
+            "--record keeps the simulated publisher's answers only; --publisher jvm cannot be "
+            "recorded";
+        return std::nullopt;
+    }
     return cl;
 }
 
@@ -222,7 +245,7 @@ std::string CommandLine::Usage() {
            "                 [--gles] [--render-scale 0.25..1] [--msaa 0|2|4|8] [--free-camera]\n"
            "                 [--publisher simulated|jvm] [--window WxH]\n"
            "                 [--safe-area TOP,BOTTOM,LEFT,RIGHT] [--trace-startup] [--stats]\n"
-           "                 [--assets-package FILE]\n";
+           "                 [--assets-package FILE] [--record FILE] [--replay FILE]\n";
 }
 
 std::string DefaultSavePath() {

@@ -4,7 +4,8 @@
 //             [--scene FILE] [--ads earned|closed|unavailable] [--screenshot FILE --at SECONDS]
 //             [--events FILE|-] [--gles] [--render-scale S] [--msaa N] [--free-camera]
 //             [--publisher simulated|jvm] [--window WxH] [--safe-area T,B,L,R]
-//             [--trace-startup] [--stats] [--assets-package FILE]
+//             [--trace-startup] [--stats] [--assets-package FILE] [--record FILE]
+//             [--replay FILE]
 
 #include <optional>
 #include <string>
@@ -31,6 +32,10 @@ struct CommandLine {
     // An archive laid out like an Android package's assets (tools/package_assets.sh): every
     // asset is read from it instead of the assets folder. Empty: the folder.
     std::string assetsPackage;
+    // A recorded session: --record writes this run to it when the run ends; --replay plays
+    // one back headless (SessionReplay) instead of running the game.
+    std::string recordPath;
+    std::string replayPath;
     std::string ads = "earned";
     // "simulated": the desktop's simulated publisher; "jvm": a JVM in this process runs the
     // Java test double of the publisher SDK, reached through the real JNI bridge.

@@ -31,7 +31,7 @@ int Fail(const std::string& what) {
     return 1;
 }
 
-void Forward(const WindowEvent& e, bool& quit) {
+void Forward(const WindowEvent& e, bool& quit, const std::function<void()>& saveSession) {
     switch (e.type) {
         case WindowEvent::Type::Quit:
             quit = true;
@@ -47,6 +47,8 @@ void Forward(const WindowEvent& e, bool& quit) {
             break;
         case WindowEvent::Type::Key:
             Input::InjectKey(e.key, e.down);
+            if (e.key == KeyCode::F9 && e.down && saveSession)
+                saveSession();
             break;
         case WindowEvent::Type::FocusLost:
             Input::ReleaseAll();
@@ -139,7 +141,7 @@ int DesktopRunner::RunWindow(Scene& scene) {
         events.clear();
         window_->PollEvents(events);
         for (const WindowEvent& e : events) {
-            Forward(e, quit);
+            Forward(e, quit, saveSession_);
             if (e.type == WindowEvent::Type::Resized && options_.screenChanged)
                 options_.screenChanged();
         }

@@ -50,6 +50,8 @@ public:
     };
 
     explicit DesktopRunner(Options options);
+    // Window mode: what F9 does (save the session recorded so far); unset, F9 is a key only.
+    void SetSaveSession(std::function<void()> save) { saveSession_ = std::move(save); }
     ~DesktopRunner();
 
     // False with error set when the window or its renderer cannot be made.
@@ -58,6 +60,7 @@ public:
     int RunScreenshot(Scene& scene, const std::string& file, double atSeconds);
 
 private:
+    std::function<void()> saveSession_;
     // The UI's draw list, with the last frame's figures on top when they are shown.
     RenderSystem::UiBuilder UiBuilder();
 

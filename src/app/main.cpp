@@ -8,7 +8,10 @@
 #include "app/CommandLine.h"
 #include "app/DesktopRunner.h"
 #include "app/GameApp.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionReplay.h"
 #include "platform/log/StartupTrace.h"
+#include "platform/scene/Scene.h"
 
 #if defined(__ANDROID__)
 #include <SDL_main.h>  // renames main to SDL_main, the entry SDL's activity calls
@@ -34,11 +37,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
+    if (!options->replayPath.empty())
+        return hh::SessionReplay::Run(*options);
     hh::StartupTrace::Enable(options->traceStartup);
     hh::StartupTrace::Mark("main");
-    hh::GameApp app(*options);
     const bool window = options->screenshotPath.empty() && !options->headless;
     const bool draws = window || !options->screenshotPath.empty();
+    // A window run keeps its session in memory, so F9 can save it after something odd.
+    const bool records = !options->recordPath.empty() || window;
+    std::optional<hh::SessionRecord> recorded;
+    if (records)
+        recorded = hh::SessionRecorder::Begin(*options);
+    hh::GameApp app(*options);
     hh::DesktopRunner::Options desktop;
     desktop.width = options->windowWidth;
     desktop.height = options->windowHeight;
@@ -69,10 +79,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "haunthide: %s\n", windowError.c_str());
         return 1;
     }
+    hh::SessionRecorder* recorder =
+        recorded ? &app.scene().AddSystem<hh::SessionRecorder>(app.scene(), std::move(*recorded))
+                 : nullptr;
+    if (recorder)
+        runner.SetSaveSession([recorder] { recorder->SaveForLater(); });
+    int rc = 0;
     if (!draws)
-        return app.RunHeadless();
-    int rc =
-        window ? runner.RunWindow(app.scene())
-               : runner.RunScreenshot(app.scene(), options->screenshotPath, options->screenshotAt);
+        rc = app.RunHeadless();
+    else
+        rc = window ? runner.RunWindow(app.scene())
+                    : runner.RunScreenshot(app.scene(), options->screenshotPath,
+                                           options->screenshotAt);
+    if (recorder && !options->recordPath.empty() &&
+        !recorder->WriteTo(options->recordPath, error)) {
+        std::fprintf(stderr, "haunthide: %s\n", error.c_str());
+        return rc == 0 ? 1 : rc;
+    }
     return rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc;
 }

@@ -8,29 +8,47 @@
 
 namespace hh {
 
+void InputSystem::Push(const Event& e) {
+    if (observer_ && !releasing_)
+        observer_(e);
+    queue_.push_back(e);
+}
+
 void InputSystem::QueuePointerDown(int pointerId, glm::vec2 position) {
-    queue_.push_back({Kind::Down, pointerId, position});
+    Push({Kind::Down, pointerId, position});
 }
 
 void InputSystem::QueuePointerMove(int pointerId, glm::vec2 position) {
-    queue_.push_back({Kind::Move, pointerId, position});
+    Push({Kind::Move, pointerId, position});
 }
 
 void InputSystem::QueuePointerUp(int pointerId, glm::vec2 position) {
-    queue_.push_back({Kind::Up, pointerId, position});
+    Push({Kind::Up, pointerId, position});
 }
 
 void InputSystem::QueuePointerCancel(int pointerId) {
-    queue_.push_back({Kind::Cancel, pointerId});
+    Push({Kind::Cancel, pointerId});
 }
 
 void InputSystem::QueueKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count)
         return;
-    queue_.push_back({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key});
+    Push({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key});
+}
+
+void InputSystem::Queue(const Event& e) {
+    if (e.kind == Kind::ReleaseAll)
+        ReleaseAll();
+    else if (e.kind != Kind::KeyDown && e.kind != Kind::KeyUp)
+        Push(e);
+    else if (e.key != KeyCode::None && e.key != KeyCode::Count)
+        Push(e);
 }
 
 void InputSystem::ReleaseAll() {
+    if (observer_)
+        observer_({Kind::ReleaseAll});
+    releasing_ = true;
     queue_.clear();
     for (const Touch& t : touches_)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
@@ -38,6 +56,7 @@ void InputSystem::ReleaseAll() {
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i].held)
             QueueKey(static_cast<KeyCode>(i), false);
+    releasing_ = false;
 }
 
 void InputSystem::OnPhase(FramePhase phase, Scene& /*scene*/) {
@@ -90,6 +109,8 @@ bool InputSystem::Apply(const Event& e) {
         case Kind::KeyDown:
         case Kind::KeyUp:
             return ApplyKey(e);
+        case Kind::ReleaseAll:
+            return true;  // never queued: ReleaseAll queues what it releases
     }
     return true;
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -23,6 +24,21 @@ namespace hh {
 
 class InputSystem : public SceneSystem {
 public:
+    // An event as it was queued; ReleaseAll is one too, so a recording can queue it again.
+    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, ReleaseAll };
+    struct Event {
+        Kind kind;
+        int id = 0;  // pointer id
+        glm::vec2 position{0.f};
+        KeyCode key = KeyCode::None;
+    };
+    // Sees every event as it is queued, before it is applied (a session recording); the
+    // events ReleaseAll queues itself are not shown, only the ReleaseAll.
+    using Observer = std::function<void(const Event&)>;
+    void SetObserver(Observer observer) { observer_ = std::move(observer); }
+    // Queues an event seen by an observer, exactly as it was queued then.
+    void Queue(const Event& e);
+
     void QueuePointerDown(int pointerId, glm::vec2 position);
     void QueuePointerMove(int pointerId, glm::vec2 position);
     void QueuePointerUp(int pointerId, glm::vec2 position);
@@ -53,19 +69,13 @@ public:
     glm::vec2 mouseDelta() const { return mouseDelta_; }
 
 private:
-    enum class Kind { Down, Move, Up, Cancel, KeyDown, KeyUp };
-    struct Event {
-        Kind kind;
-        int id = 0;  // pointer id
-        glm::vec2 position{0.f};
-        KeyCode key = KeyCode::None;
-    };
     struct KeyState {
         bool held = false, down = false, up = false;
         bool changed = false;  // pressed state already changed this frame
     };
 
     static int Index(KeyCode key) { return static_cast<int>(key); }
+    void Push(const Event& e);
     void StartFrame();
     // False when the event must wait for the next frame.
     bool Apply(const Event& e);
@@ -76,6 +86,8 @@ private:
     Touch* Find(int pointerId);
     bool ChangedThisFrame(int pointerId) const;
 
+    Observer observer_;
+    bool releasing_ = false;  // ReleaseAll queues its own events: the observer saw it already
     std::deque<Event> queue_;
     std::vector<Touch> touches_;
     std::vector<int> changedPointers_;  // ids that pressed or lifted this frame

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace hh {
 
@@ -24,6 +26,8 @@ public:
     // Deleting a missing key does nothing.
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Every key and its value, in key order (what a session recording keeps of a save).
+    virtual std::vector<std::pair<std::string, PrefValue>> Rows() const { return {}; }
     // Pushes everything written so far to storage. Stores that commit every write at once
     // need not do anything here.
     virtual void Flush() {}

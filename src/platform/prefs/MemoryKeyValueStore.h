@@ -17,6 +17,9 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::pair<std::string, PrefValue>> Rows() const override {
+        return {values_.begin(), values_.end()};
+    }
 
     // Nothing reaches storage here, so a group only has to be undoable.
     void BeginTransaction() override;

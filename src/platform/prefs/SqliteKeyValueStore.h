@@ -55,6 +55,7 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
+    std::vector<std::pair<std::string, PrefValue>> Rows() const override { return values_.Rows(); }
     // Stores what earlier failed writes left in memory, then copies the journal into the
     // main file (a checkpoint; committed writes are safe without it).
     void Flush() override;

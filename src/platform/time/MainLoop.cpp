@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/scene/Scene.h"
@@ -48,7 +49,8 @@ double MainLoop::NextDelta() {
     }
     double dt = lastFrameStart_ < 0.0 ? 1.0 / std::max(fps, 1) : now - lastFrameStart_;
     lastFrameStart_ = now;
-    return std::clamp(dt, 0.0, settings_.maxDelta);
+    // Whole microseconds: a recorded session keeps the step exactly in a few bytes.
+    return std::round(std::clamp(dt, 0.0, settings_.maxDelta) * 1e6) / 1e6;
 }
 
 }  // namespace hh

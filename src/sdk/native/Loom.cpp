@@ -47,6 +47,12 @@ struct LoomQueues {
 
 namespace {
 
+// Set on the main thread before the session starts; read by the dispatcher's frame step.
+Loom::FrameGate& Gate() {
+    static Loom::FrameGate gate;
+    return gate;
+}
+
 struct Dispatcher {
     std::mutex mutex;
     // The queues of the dispatcher in use; before the first one exists, the waiting block.
@@ -221,14 +227,23 @@ void Loom::Update() {
     RunDelayed();
 }
 
+void Loom::SetFrameGate(FrameGate gate) {
+    Gate() = std::move(gate);
+}
+
 void Loom::RunActions() {
-    if (queues_->actionsCount.load() == 0)
+    const FrameGate& gate = Gate();
+    if (queues_->actionsCount.load() == 0 && !gate)
         return;
     {
         std::lock_guard lock(queues_->actionsLock);
+        std::vector<NoDelayedQueueItem>& waiting = queues_->_actions;
+        const size_t taken = gate ? std::min(gate(waiting.size()), waiting.size()) : waiting.size();
         _currentActions.clear();
-        _currentActions.swap(queues_->_actions);
-        queues_->actionsCount = 0;
+        _currentActions.assign(std::make_move_iterator(waiting.begin()),
+                               std::make_move_iterator(waiting.begin() + taken));
+        waiting.erase(waiting.begin(), waiting.begin() + taken);
+        queues_->actionsCount = waiting.size();
     }
     for (NoDelayedQueueItem& item : _currentActions)
         GuardedCall("Loom", [&] { item.action(item.param); });

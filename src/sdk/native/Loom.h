@@ -66,6 +66,12 @@ public:
     using AsyncLauncher = std::function<std::future<void>(std::function<void()> job)>;
     static AsyncLauncher SetAsyncLauncher(AsyncLauncher launcher);
 
+    // Decides how many of the immediate actions waiting at a frame step run in it (the oldest
+    // first; the rest wait for the next step): a session recording notes what ran, its replay
+    // runs the same number at the same frame, however early the answers came. Null: all.
+    using FrameGate = std::function<size_t(size_t waiting)>;
+    static void SetFrameGate(FrameGate gate);
+
     static void VarnoGamesInit() {}
 
     static void Reflect(auto& /*r*/) {}

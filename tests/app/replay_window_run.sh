@@ -1,0 +1,41 @@
+#!/bin/sh
+# A window run under Xvfb, touched with xdotool as a player would (tap to start, a drag on the
+# stick), recorded with --record; its replay headless gives the window run's event log and
+# save, byte for byte, whatever the wall clock did to the window's frames.
+#   replay_window_run.sh HAUNTHIDE   (run by ctest inside xvfb-run)
+set -u
+exe="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $1"; exit 1; }
+# Waits (at most a minute) for a line of the window run's event log.
+wait_for() {
+    n=0
+    until grep -qE "$1" "$dir/w.events" 2>/dev/null; do
+        n=$((n + 1))
+        [ $n -gt 600 ] && fail "the window run never logged '$1'"
+        sleep 0.1
+    done
+}
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --seconds 25 --seed 11 --save "$dir/w.db" \
+    --events "$dir/w.events" --record "$dir/w.rec" >"$dir/w.out" 2>&1 &
+game=$!
+win=$(xdotool search --sync --name "Haunt & Hide" | head -n 1)
+wait_for "ad native"
+xdotool mousemove --window "$win" 270 480 click 1
+wait_for "analytics levelStart"
+xdotool mousemove --window "$win" 270 760 mousedown 1
+for x in 280 300 320 340 360; do xdotool mousemove --window "$win" "$x" 700; done
+xdotool mouseup 1
+wait "$game" || { cat "$dir/w.out"; fail "the window run failed"; }
+[ -s "$dir/w.rec" ] || fail "no recording"
+grep -q '^D ' "$dir/w.rec" || fail "the recording holds no touch"
+"$exe" --replay "$dir/w.rec" --save "$dir/r.db" --events "$dir/r.events" >"$dir/r.out" 2>&1 ||
+    { cat "$dir/r.out"; diff "$dir/w.events" "$dir/r.events" | head; fail "the replay differs"; }
+cmp "$dir/w.events" "$dir/r.events" || fail "the event logs differ"
+python3 - "$dir/w.db" "$dir/r.db" <<'PY' || fail "the saves differ"
+import sqlite3, sys
+rows = [sorted(sqlite3.connect(p).execute("select * from prefs").fetchall()) for p in sys.argv[1:]]
+sys.exit(0 if rows[0] == rows[1] else 1)
+PY
+echo "window run replayed headless: same event log and save ($(wc -l <"$dir/w.events") lines)"
