@@ -375,14 +375,15 @@ def setting_ui(t):
     voice_off.component("VoiceButton")["m_Other"] = ref(voice_on)
     return obj("SettingUI", [stretch(), image("#00000099")], [
         panel("Window", "#FFFFFF", size=(820, 880), safe=True, children=[
-            label("Title", "Settings", anchor=(0.5, 1), pos=(0, -90), size=(700, 120),
+            # Both inside the frame's rim, not on it.
+            label("Title", "Settings", anchor=(0.5, 1), pos=(0, -140), size=(700, 120),
                   font=80, color="#3D405B", ),
             voice_on,
             voice_off,
             button("CloseBtn", "Close", [call(t.gm, "CloseSetting")], pos=(0, -110),
                    color="#F28482"),
             button("PolicyBtn", "Privacy", [call(t.sdk, "OpenPolicyPop")], anchor=(0.5, 0),
-                   pos=(0, 70), size=(300, 90), font=40, color="#CED4DA"),
+                   pos=(0, 125), size=(300, 90), font=40, color="#CED4DA"),
         ]),
     ], active=False)
 
@@ -468,22 +469,48 @@ def multiplier_strip(y):
     ])
 
 
-def result_panel(name, title, color, children, active=False):
+LOSE_CARD = "#4A4E69"  # a dusk slate: the red advertisement button stands out on it
+CONFETTI = ["#FFD166", "#EF476F", "#06D6A0", "#118AB2", "#FFFFFF", "#F78C6B", "#C77DFF"]
+
+
+def card_arrival(win):
+    """A won card springs up with an overshoot; a lost one drops in and lands with a thud."""
+    if win:
+        return [comp("PopIn", m_FromScale=0.35, m_Seconds=0.45, m_Ease="OutBack",
+                     m_Sound="CardPop")]
+    return [comp("PopIn", m_FromScale=0.9, m_FromOffsetY=420, m_Seconds=0.6,
+                 m_Ease="OutBounce", m_Sound="LoseBeat")]
+
+
+def confetti():
+    """The burst over a won card: small pieces, hidden until it fires."""
+    pieces = [obj("Piece%d" % k, [rect(size=(22 + 8 * (k % 3), 34 - 6 * (k % 2))),
+                                  image(CONFETTI[k % len(CONFETTI)], raycast=False)],
+                  active=False) for k in range(28)]
+    return obj("Confetti", [rect(pos=(0, 420), size=(10, 10)),
+                            comp("ConfettiBurst", m_Pieces=[ref(p, "RectTransform")
+                                                            for p in pieces])], pieces)
+
+
+def card(color, children, win, size=(960, 1000)):
+    return panel("Card", color, pos=(0, 120), size=size, children=children,
+                 components=card_arrival(win))
+
+
+def result_panel(name, title, color, children, win, size=(960, 1000)):
     return obj(name, [stretch(safe=True)], [
-        panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
+        card(color, [
             label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160), font=100),
-        ] + children),
-    ], active=active)
+        ] + children, win, size),
+    ] + ([confetti()] if win else []), active=False)
 
 
 def native_frame(name):
     # Below the card, clear of every amount and button: on a phone the publisher draws its
-    # native advertisement in this rectangle; the desktop shows a quiet placeholder.
+    # native advertisement in this rectangle. The desktop has none to draw, so it shows
+    # nothing rather than an empty box.
     return obj(name, [rect((0.5, 0), pos=(0, -200), size=(900, 300)),
-                      image("#FFFFFF26", "Icon/panel", raycast=False)], [
-        label("Sponsored", "Sponsored", anchor=(0, 1), pos=(110, -30), size=(200, 50),
-              font=30, color="#FFFFFFAA"),
-    ])
+                      image("#FFFFFF00", raycast=False)])
 
 
 def reward(caption, amount, y, name="Reward"):
@@ -493,11 +520,14 @@ def reward(caption, amount, y, name="Reward"):
 
 
 def reward_row(name, caption, value, y):
-    """One line of a race card: what the amount is for on the left, the amount on the right."""
-    return [label(name + "Caption", caption, pos=(-160, y), size=(560, 80), font=50,
+    """One line of a race card: what the amount is for on the left, the amount on the right
+    with a coin after it, so it reads as gold and not as a count."""
+    return [label(name + "Caption", caption, pos=(-180, y), size=(520, 80), font=50,
                   align="MiddleLeft"),
-            label(name, value, pos=(260, y), size=(280, 80), font=60, color="#FFE066",
-                  align="MiddleRight")]
+            label(name, value, pos=(220, y), size=(280, 80), font=60, color="#FFE066",
+                  align="MiddleRight"),
+            obj(name + "Coin", [rect(pos=(405, y), size=(62, 62)),
+                                image("#FFFFFF", "Icon/coin", raycast=False)])]
 
 
 def settlement_ui(t, seek):
@@ -509,15 +539,15 @@ def settlement_ui(t, seek):
         button("NoThanks", "No thanks", [call(t.gm, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
-    ])
-    hide_lose = result_panel("HideLosePanel", "Grabbed!", "#9D0208", reward(
-        "Reward", "+100", 200) + [
+    ], win=True)
+    hide_lose = result_panel("HideLosePanel", "Grabbed!", LOSE_CARD, reward(
+        "Reward", "+100", 100) + [
         button("AdBtn", "Be the ghost next!", [call(t.gm, "HideGameAdSettlementFinish")],
-               pos=(0, -80), size=(800, 150), font=50, color="#E63946", icon="Icon/icon_ad"),
+               pos=(0, -110), size=(800, 150), font=50, color="#E63946", icon="Icon/icon_ad"),
         button("NoThanks", "Continue", [call(t.gm, "HideGameSettlementFinish")],
                anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
         native_frame("NativeFrame"),
-    ])
+    ], win=False, size=(960, 840))
     found, missed = [], []
     for k in range(3):
         found.append(obj("Found%d" % k, [rect(pos=(-220 + 220 * k, 220), size=(160, 160)),
@@ -533,7 +563,7 @@ def settlement_ui(t, seek):
         CoinNum=ref(seek_reward[1], "Text")),
         comp("SeekMarksInRoundOrder", m_Panel=this("SeekSettlementPanel"),
              m_RoundMarks=[ref(seek.child("Item%d" % k), "SeekLeftItem") for k in range(3)])], [
-        panel("Card", "#6D597A", pos=(0, 120), size=(960, 1000), children=seek_icons + [
+        card("#6D597A", seek_icons + [
             label("Title", "Hunt over!", anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                   font=100),
         ] + seek_reward + [
@@ -542,19 +572,25 @@ def settlement_ui(t, seek):
             button("NoThanks", "Collect", [call(t.gm, "SeekGameSettlementFinish")],
                    anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
             native_frame("NativeFrame"),
-        ]),
+        ], win=True),
+        confetti(),
     ], active=False)
-    seek_lose = result_panel("SeekLosePanel", "Nobody found", "#6D597A", [
+    seek_lose = result_panel("SeekLosePanel", "Nobody found", LOSE_CARD, [
+        obj("Missed", [rect(pos=(0, 40), size=(200, 200)),
+                       image("#FFFFFF", "Icon/mark_miss", raycast=False)]),
+        label("Hint", "The hiders got away this time", pos=(0, -110), size=(860, 80),
+              font=46),
         button("NoThanks", "Continue", [call(t.gm, "SeekGameSettlementFinish")],
-               anchor=(0.5, 0), pos=(0, 90), size=(380, 100), font=44, color="#264653"),
-    ])
+               anchor=(0.5, 0), pos=(0, 80), size=(380, 100), font=44, color="#264653"),
+    ], win=False, size=(960, 720))
 
     def race_panel(name, title, color, win):
         calls_ad = [call(t.gm, "RaceGameAdSettlementFinish")]
         calls_plain = [call(t.gm, "RaceGameSettlementFinish")]
-        base = reward_row("BaseReward", "Finish line", "200", 250)
-        alive = reward_row("AliveReward", "Racers eaten", "0", 165)
-        amount = reward_row("CoinNum", "Total", "200", 50)
+        rows = (250, 165, 50) if win else (210, 125, 10)
+        base = reward_row("BaseReward", "For finishing", "200", rows[0])
+        alive = reward_row("AliveReward", "For racers eaten", "0", rows[1])
+        amount = reward_row("CoinNum", "Total", "200", rows[2])
         fields = dict(BaseReward=ref(base[1], "Text"), AliveReward=ref(alive[1], "Text"),
                       CoinNum=ref(amount[1], "Text"))
         if win:
@@ -563,22 +599,22 @@ def settlement_ui(t, seek):
             fields["CoinNum"] = ref(amount[0].child("CoinLab"), "Text")
             fields["Multipe"] = ref(amount[0], "HideSettlementWinMultiple")
         return obj(name, [stretch(safe=True), comp("RaceSettlementPanel", **fields)], [
-            panel("Card", color, pos=(0, 120), size=(960, 1000), children=[
+            card(color, [
                 label("Title", title, anchor=(0.5, 1), pos=(0, -110), size=(900, 160),
                       font=100),
             ] + base + alive + amount + [
                 button("AdBtn", "Multiply!" if win else "Race again", calls_ad,
-                       pos=(0, -270), color="#E63946", icon="Icon/icon_ad"),
-                button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0), pos=(0, 90),
-                       size=(380, 100), font=44, color="#264653"),
+                       pos=(0, -270 if win else -160), color="#E63946", icon="Icon/icon_ad"),
+                button("NoThanks", "Collect", calls_plain, anchor=(0.5, 0),
+                       pos=(0, 90 if win else 80), size=(380, 100), font=44, color="#264653"),
                 native_frame("NativeFrame"),
-            ]),
-        ], active=False)
+            ], win, size=(960, 1000 if win else 940)),
+        ] + ([confetti()] if win else []), active=False)
 
     return obj("SettlementUI", [stretch(), image("#000000AA"), comp("SettlementPanel")], [
         hide_win, hide_lose, seek_win, seek_lose,
         race_panel("RaceWinPanel", "You made it!", "#2A9D8F", True),
-        race_panel("RaceLosePanel", "Eaten!", "#9D0208", False),
+        race_panel("RaceLosePanel", "Eaten!", LOSE_CARD, False),
     ], active=False)
 
 

@@ -21,6 +21,7 @@
 
 #include "core/GuideManager.h"
 #include "core/GuideStage.h"
+#include "core/PopIn.h"
 #include "platform/log/LogCapture.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphAtlas.h"
@@ -210,6 +211,9 @@ protected:
         scene_ = std::make_unique<Scene>();
         LoadResult r = LoadShippedScene(*scene_);
         ASSERT_TRUE(r.ok) << r.error;
+        // Cards and tips are judged where they come to rest, not on their way in.
+        for (PopIn* pop : scene_->FindObjectsOfType<PopIn>(true))
+            pop->SetEnabled(false);
     }
     // One scene for every case (loading it takes long); gone before the next suite, whose
     // singletons must not find its managers.

@@ -108,7 +108,8 @@ void VRNNativeInterfaceSimulated::SetLogEnable(bool enable) {
     Record("setEnableLog " + JavaBool(enable));
 }
 
-// Store pages, policies, shaking, sharing, notifications: recorded only.
+// Store pages, policies, shaking, sharing, notifications: recorded only (the privacy dialog
+// also says in a toast where it would open).
 void VRNNativeInterfaceSimulated::Review() {
     Record("review");
 }
@@ -123,6 +124,8 @@ void VRNNativeInterfaceSimulated::OpenUserTermURL() {
 
 void VRNNativeInterfaceSimulated::OpenPolicyPop() {
     Record("openPrivacyDialog");
+    // On a phone the publisher's privacy dialog opens; here the player is told so.
+    ShowToast("Privacy policy\nOn a phone the publisher's privacy dialog opens here");
 }
 
 void VRNNativeInterfaceSimulated::OpenMoreGame() {
