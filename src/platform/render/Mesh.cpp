@@ -40,20 +40,25 @@ void Mesh::Clear() {
 }
 
 void Mesh::SetVertices(std::span<const glm::vec3> positions) {
+    const bool sameCount = positions.size() == vertices_.size();
     vertices_.assign(positions.begin(), positions.end());
+    RecalculateBounds();
+    if (sameCount) {
+        TouchMoving();
+        return;
+    }
     // Index lists that reach past the new vertices would draw garbage.
     const auto count = static_cast<uint32_t>(vertices_.size());
     for (auto& list : subMeshes_) {
         if (std::any_of(list.begin(), list.end(), [&](uint32_t i) { return i >= count; }))
             list.clear();
     }
-    RecalculateBounds();
     Touch();
 }
 
 void Mesh::SetNormals(std::span<const glm::vec3> normals) {
     normals_.assign(normals.begin(), normals.end());
-    Touch();
+    TouchMoving();
 }
 
 void Mesh::SetUVs(std::span<const glm::vec2> uvs) {
@@ -141,7 +146,7 @@ void Mesh::RecalculateNormals() {
         n = len > 1e-12f ? n / len : glm::vec3(0.f, 1.f, 0.f);
     }
     normals_ = std::move(sum);
-    Touch();
+    TouchMoving();
 }
 
 void Mesh::RecalculateBounds() {

@@ -74,12 +74,19 @@ public:
     const std::vector<glm::mat4>& bindposes() const { return bindposes_; }
 
     // A process-wide unique id and a counter that changes with every edit; renderers key their
-    // uploaded copies on them.
+    // uploaded copies on them. The shape's counter changes with every edit but those of the
+    // positions (keeping their count) and normals alone, which a renderer can send again by
+    // themselves.
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
+    uint64_t shapeVersion() const { return shapeVersion_; }
 
 private:
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        ++shapeVersion_;
+    }
+    void TouchMoving() { ++version_; }
     static uint64_t NextId();
 
     std::string name_;
@@ -93,6 +100,7 @@ private:
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;
+    uint64_t shapeVersion_ = 1;
 };
 
 }  // namespace hh

@@ -68,18 +68,25 @@ void SkinnedMeshRenderer::Skin(const Mesh& source) {
         if (!normals_.empty())
             normals_[i] = glm::normalize(glm::mat3(m) * n[i]);
     }
-    if (!skinned_ || skinned_->subMeshCount() != source.subMeshCount()) {
-        skinned_ = std::make_unique<Mesh>(source.name() + " (Skinned)");
-        skinned_->SetSubMeshCount(source.subMeshCount());
+    // Only positions and normals move: the rest is set when the source mesh is new or changed,
+    // so the renderer sends the moving part alone.
+    const std::pair<uint64_t, uint64_t> from{source.id(), source.version()};
+    if (skinned_ && skinnedFrom_ == from) {
+        skinned_->SetVertices(positions_);
+        skinned_->SetNormals(normals_);
+        return;
     }
+    if (!skinned_)
+        skinned_ = std::make_unique<Mesh>();
+    skinned_->SetName(source.name() + " (Skinned)");
+    skinned_->SetSubMeshCount(source.subMeshCount());
     skinned_->SetVertices(positions_);
     skinned_->SetNormals(normals_);
     skinned_->SetUVs(source.uv());
     skinned_->SetColors(source.colors());
-    for (int s = 0; s < source.subMeshCount(); ++s) {
-        if (skinned_->triangles(s) != source.triangles(s))
-            skinned_->SetTriangles(std::span<const uint32_t>(source.triangles(s)), s);
-    }
+    for (int s = 0; s < source.subMeshCount(); ++s)
+        skinned_->SetTriangles(std::span<const uint32_t>(source.triangles(s)), s);
+    skinnedFrom_ = from;
 }
 
 HH_REGISTER_COMPONENT(SkinnedMeshRenderer);

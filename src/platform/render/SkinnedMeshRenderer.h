@@ -5,7 +5,9 @@
 // (or at this object when no root bone is set), like a MeshRenderer.
 // Enable/disable it to show or hide the body (Renderer.h has the material rules).
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -47,7 +49,8 @@ private:
     mutable std::shared_ptr<Mesh> mesh_;
     std::vector<Ref<Transform>> bones_;
     Ref<Transform> rootBone_;
-    std::unique_ptr<Mesh> skinned_;  // world-space result, reused every frame
+    std::unique_ptr<Mesh> skinned_;              // world-space result, reused every frame
+    std::pair<uint64_t, uint64_t> skinnedFrom_;  // the source's id and version it was made from
     std::vector<glm::mat4> boneMatrices_;
     std::vector<glm::vec3> positions_, normals_;
 };

@@ -14,6 +14,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMesh.h"
@@ -225,6 +226,35 @@ TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnySc
             }
         }
     }
+    scene_.System<RenderSystem>().SetBackend(renderer_);
+}
+
+TEST_F(GlRendererTest, AMeshWhoseVerticesMoveSendsOnlyPositionsAndNormalsAgain) {
+    BuildRoom();
+    auto mesh = std::make_shared<Mesh>(*PrimitiveMesh::Create(PrimitiveType::Sphere));
+    auto& go = scene_.CreateObject("Moving");
+    go.AddComponent<MeshFilter>().SetSharedMesh(mesh);
+    go.AddComponent<MeshRenderer>().SetSharedMaterials({Colour("Moving", {1, 0, 1})});
+    std::string error;
+    auto counting = GlRenderer::Create(error, {.samples = 0});
+    ASSERT_TRUE(counting) << error;
+    scene_.System<RenderSystem>().SetBackend(counting.get());
+    scene_.Frame(1.0 / 60.0);
+    const auto n = static_cast<long long>(mesh->vertexCount());
+    const long long indices = 3LL * mesh->triangleCount();
+
+    std::vector<glm::vec3> v = mesh->vertices();
+    for (glm::vec3& p : v)
+        p *= 1.1f;
+    mesh->SetVertices(v);
+    mesh->SetNormals(std::vector<glm::vec3>(mesh->normals()));
+    scene_.Frame(1.0 / 60.0);
+    // Position, normal and the smoothed normal: nine floats a vertex, nothing else.
+    EXPECT_EQ(counting->stats().bufferBytes, n * 9 * 4);
+
+    mesh->SetColors(std::vector<Color>(static_cast<size_t>(n), Color::White()));
+    scene_.Frame(1.0 / 60.0);
+    EXPECT_EQ(counting->stats().bufferBytes, n * 15 * 4 + indices * 4) << "a new shape: all";
     scene_.System<RenderSystem>().SetBackend(renderer_);
 }
 

@@ -58,6 +58,27 @@ TEST_F(SkinnedMeshRendererTest, VerticesFollowTheirOwnBone) {
     EXPECT_EQ(mesh_->vertices()[2], glm::vec3(0, 1, 0));  // the shared mesh is untouched
 }
 
+TEST_F(SkinnedMeshRendererTest, MovingBonesChangeOnlyPositionsAndNormalsAChangedSourceAll) {
+    Bind();
+    glm::mat4 model(0.f);
+    const Mesh* drawn = skin_->PrepareDraw(model);
+    ASSERT_NE(drawn, nullptr);
+    const uint64_t shape = drawn->shapeVersion(), version = drawn->version();
+    arm_->SetLocalPosition({0, 3, 0});
+    ASSERT_EQ(skin_->PrepareDraw(model), drawn);
+    EXPECT_NE(drawn->version(), version) << "the vertices moved";
+    EXPECT_EQ(drawn->shapeVersion(), shape) << "uv, colours and triangles are not set again";
+    EXPECT_EQ(drawn->vertices()[2], glm::vec3(10, 3, 0));
+
+    // The source mesh changed: the skinned copy takes its new triangles and colours.
+    mesh_->SetTriangles(std::vector<int>{0, 1, 2});
+    mesh_->SetColors(std::vector<Color>(4, Color::Yellow()));
+    ASSERT_EQ(skin_->PrepareDraw(model), drawn);
+    EXPECT_NE(drawn->shapeVersion(), shape);
+    EXPECT_EQ(drawn->triangles(), mesh_->triangles());
+    EXPECT_EQ(drawn->colors(), mesh_->colors());
+}
+
 TEST_F(SkinnedMeshRendererTest, AGoneBoneLeavesItsVerticesAtTheRoot) {
     Bind();
     skin_->SetRootBone(Ref<Transform>(hip_));
