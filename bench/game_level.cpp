@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/BotPlayer.h"
+#include "app/SessionRecord.h"
+#include "app/SessionReplay.h"
 #include "bench/FrameMeter.h"
 #include "bench/GameStart.h"
 #include "platform/scene/Scene.h"
@@ -104,6 +106,36 @@ void BM_HideAndSeekLevelFrame(benchmark::State& state) {
     ReportFrames(state, frames, times);
 }
 BENCHMARK(BM_HideAndSeekLevelFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A recorded session replayed headless from its file to its check (tests/replays/: three
+// levels with a race, a revive and a shop visit): x_real_time is its game time over the wall
+// time of the whole replay, start included.
+void BM_ReplaySession(benchmark::State& state) {
+    hh::CommandLine options;
+    options.replayPath = HH_REPLAYS_DIR "/race_revive.rec";
+    std::string error;
+    std::optional<hh::SessionRecord> record = hh::SessionRecord::Load(options.replayPath, error);
+    if (!record) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    double gameSeconds = 0;
+    for (const hh::SessionRecord::Frame& f : record->frames)
+        gameSeconds += f.dt;
+    double wall = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (hh::SessionReplay::Run(options) != 0) {
+            state.SkipWithError("the replay did not match its recording");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        wall += seconds;
+    }
+    state.counters["x_real_time"] = gameSeconds * static_cast<double>(state.iterations()) / wall;
+}
+BENCHMARK(BM_ReplaySession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

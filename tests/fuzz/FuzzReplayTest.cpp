@@ -16,8 +16,9 @@ namespace hh::fuzz {
 namespace {
 namespace fs = std::filesystem;
 
-const char* const kTargets[] = {"scene",      "prefab", "material", "mesh", "animation",
-                                "properties", "config", "wav",      "prefs",     "plist"};
+const char* const kTargets[] = {"scene",      "prefab", "material", "mesh",  "animation",
+                                "properties", "config", "wav",      "prefs", "plist",
+                                "replay"};
 
 void AddFolder(const fs::path& folder, std::string_view ending, std::vector<fs::path>& out) {
     std::error_code ec;
