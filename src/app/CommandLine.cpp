@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,11 +20,12 @@ bool ParseInt(const std::string& text, long long& out) {
     }
 }
 
+// A finite number: "inf" would never end a run, and "nan" compares false with everything.
 bool ParseDouble(const std::string& text, double& out) {
     try {
         size_t used = 0;
         out = std::stod(text, &used);
-        return used == text.size();
+        return used == text.size() && std::isfinite(out);
     } catch (...) {
         return false;
     }

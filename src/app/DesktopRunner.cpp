@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/StopSignals.h"
 #include "platform/input/Input.h"
 #include "platform/log/StartupTrace.h"
 #include "platform/render/GlRenderer.h"
@@ -191,6 +192,10 @@ int DesktopRunner::RunScreenshot(Scene& scene, const std::string& file, double a
         static_cast<long long>(std::floor(atSeconds / kScreenshotFrame + 1e-6)) + 1;
     MainLoop loop(scene, MainLoop::Settings{.fixedDelta = true, .frameDelta = kScreenshotFrame});
     for (long long k = 0; k < frames; ++k) {
+        if (StopSignals::Received() != 0) {
+            render.SetBackend(nullptr);
+            return 0;  // no picture; main says why the run ended
+        }
         if (options_.beforeFrame)
             options_.beforeFrame();
         if (k == frames - 1)

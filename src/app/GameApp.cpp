@@ -7,6 +7,7 @@
 #include "app/EngineHooks.h"
 #include "app/GameAssets.h"
 #include "app/LoadWorkers.h"
+#include "app/StopSignals.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/data/SceneLoader.h"
@@ -51,10 +52,15 @@ int ChooseSeed(const CommandLine& options) {
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    Close();
+}
+
+void GameApp::Close() {
     workers_.reset();
     scene_.reset();
     // The publisher's thread stops while the engine still runs.
     Varno::VRNNativeInterface::SetInstance(nullptr);
+    PlayerPrefs::SetStore(nullptr);  // closes the save: its journal files go with it
     Audio::CloseDevice();
     EventLog::CloseFile();
     if (!options_.assetsPackage.empty())
@@ -68,7 +74,7 @@ void GameApp::OpenAudio() {
     StartupTrace::Mark("audio ready");
 }
 
-void GameApp::SetUpServices() {
+bool GameApp::SetUpServices(std::string& error) {
     // Headless runs lay out and aim for the screen a window or picture of the same flags has.
     Screen::SetSize(options_.windowWidth, options_.windowHeight);
     Screen::SetSafeInsets(options_.safeArea);
@@ -76,9 +82,13 @@ void GameApp::SetUpServices() {
     std::string save = options_.savePath.empty() ? DefaultSavePath() : options_.savePath;
     PlayerPrefs::SetStore(std::make_unique<SqliteKeyValueStore>(save));
     StartupTrace::Mark("save opened");
-    if (!options_.eventsPath.empty())
-        EventLog::OpenFile(options_.eventsPath);
+    // The event log's folder is not made: a mistyped path is an error, not a new folder.
+    if (!options_.eventsPath.empty() && !EventLog::OpenFile(options_.eventsPath)) {
+        error = "--events " + options_.eventsPath + ": the file cannot be opened for writing";
+        return false;
+    }
     EngineHooks::Install();
+    return true;
 }
 
 void GameApp::InstallPublisher() {
@@ -128,10 +138,7 @@ bool GameApp::Load(std::string& error, const std::function<void()>& alongside) {
     // The publisher's thread starts before the window too (see LoadWorkers on why).
     if (options_.publisher != "jvm")
         InstallPublisher();
-    const auto load = [&] {
-        SetUpServices();
-        return LoadScene(error);
-    };
+    const auto load = [&] { return SetUpServices(error) && LoadScene(error); };
     // The JVM publisher is created and used on this thread only.
     if (options_.publisher == "jvm") {
         if (alongside)
@@ -249,11 +256,14 @@ int GameApp::RunHeadless() {
                                                         : kDefaultHeadlessSeconds);
     loop.Run([&] {
         SettlePublisher();
-        if (BotFailed() || (byLevels && bot_->levelsCompleted() >= *options_.levels))
+        if (StopSignals::Received() != 0 || BotFailed() ||
+            (byLevels && bot_->levelsCompleted() >= *options_.levels))
             return false;
         return scene_->clock().frameCount == 0 ||
                scene_->clock().time + 1.0 / 60.0 <= seconds + 1e-9;
     });
+    if (StopSignals::Received() != 0)
+        return 0;  // main says why the run ended
     if (BotFailed())
         return kBotFailed;  // the bot said what it could not find
     if (byLevels && bot_->levelsCompleted() < *options_.levels) {

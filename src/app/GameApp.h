@@ -22,6 +22,9 @@ class GameApp {
 public:
     explicit GameApp(CommandLine options);
     ~GameApp();
+    // Ends the run: the scene goes, the publisher stops, the save and the event log are
+    // closed. The destructor does it too.
+    void Close();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
@@ -35,8 +38,9 @@ public:
     // sounds ready to play; a Load without `alongside` has done that already).
     void FinishLoading();
     // Runs headless with fixed 1/60 s frames until --seconds of game time have passed, or with
-    // the bot and --levels until that many levels are paid out. kBotFailed when the bot could
-    // not play (something it needs is missing) or did not finish the levels in time.
+    // the bot and --levels until that many levels are paid out, or until a SIGINT or SIGTERM
+    // (StopSignals) ends the frame. kBotFailed when the bot could not play (something it needs
+    // is missing) or did not finish the levels in time.
     int RunHeadless();
     static constexpr int kBotFailed = 3;
     // The bot stopped because something it needs is not in the scene (it logged what).
@@ -56,7 +60,7 @@ public:
 
 private:
     void OpenAudio();
-    void SetUpServices();
+    bool SetUpServices(std::string& error);
     bool InstallAssetsPackage(std::string& error);
     bool LoadScene(std::string& error);
     void PrepareSounds();

@@ -1,6 +1,7 @@
 // haunthide: the game in a window, or headless for tests and the bot. On Android this is
 // SDL_main in libmain.so, which SDL's activity calls with no arguments.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,36 @@
 #include "app/GameApp.h"
 #include "app/SessionRecorder.h"
 #include "app/SessionReplay.h"
+#include "app/StopSignals.h"
+#include "platform/log/EventLog.h"
 #include "platform/log/StartupTrace.h"
 #include "platform/scene/Scene.h"
+
+namespace {
+
+// The picture's folder must be there: the run would otherwise play to the time and fail then.
+bool FolderOfFileExists(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+// How a run ends. Stopped by a signal: the save is closed first, then one line says so. An
+// event log that could not be written fails a run that went well otherwise (it said why).
+int Finish(hh::GameApp& app, int rc) {
+    if (const int signal = hh::StopSignals::Received()) {
+        const double time = app.scene().clock().time;
+        app.Close();
+        std::fprintf(stderr, "haunthide: stopped by %s at game time %.2f s; the save is closed\n",
+                     hh::StopSignals::Name(signal), time);
+        return 128 + signal;
+    }
+    if (rc == 0 && hh::EventLog::WriteFailed())
+        return 1;
+    return rc;
+}
+
+}  // namespace
 
 #if defined(__ANDROID__)
 #include <SDL_main.h>  // renames main to SDL_main, the entry SDL's activity calls
@@ -39,9 +68,16 @@ int main(int argc, char** argv) {
 #endif
     if (!options->replayPath.empty())
         return hh::SessionReplay::Run(*options);
+    const bool window = options->screenshotPath.empty() && !options->headless;
+    if (!FolderOfFileExists(options->screenshotPath)) {
+        std::fprintf(stderr, "haunthide: --screenshot %s: there is no such folder\n",
+                     options->screenshotPath.c_str());
+        return 1;
+    }
+    if (!window)
+        hh::StopSignals::Install();  // before SDL starts: it keeps the handlers it finds
     hh::StartupTrace::Enable(options->traceStartup);
     hh::StartupTrace::Mark("main");
-    const bool window = options->screenshotPath.empty() && !options->headless;
     const bool draws = window || !options->screenshotPath.empty();
     // A window run keeps its session in memory, so F9 can save it after something odd.
     const bool records = !options->recordPath.empty() || window;
@@ -96,5 +132,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "haunthide: %s\n", error.c_str());
         return rc == 0 ? 1 : rc;
     }
-    return rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc;
+    return Finish(app, rc == 0 && app.BotFailed() ? hh::GameApp::kBotFailed : rc);
 }

@@ -81,6 +81,11 @@ TEST(CommandLine, RejectsBadInputWithAClearMessage) {
         {{"--levels", "0"}, "bad value for --levels: '0'"},
         {{"--levels", "3x"}, "bad value for --levels: '3x'"},
         {{"--seconds", "-1"}, "bad value for --seconds: '-1'"},
+        // A run of "inf" seconds would never end; "nan" compares false with every time.
+        {{"--seconds", "inf"}, "bad value for --seconds: 'inf'"},
+        {{"--seconds", "nan"}, "bad value for --seconds: 'nan'"},
+        {{"--at", "inf"}, "bad value for --at: 'inf'"},
+        {{"--at", "nan"}, "bad value for --at: 'nan'"},
         {{"--ads", "maybe"}, "bad value for --ads: 'maybe'"},
         {{"--seed", "-4"}, "bad value for --seed: '-4'"},
         {{"--fly"}, "unknown argument: '--fly'"},

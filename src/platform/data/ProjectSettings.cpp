@@ -35,8 +35,11 @@ std::filesystem::path ProjectSettings::DefaultAssetsRoot() {
 std::optional<ProjectSettings> ProjectSettings::Load(const std::filesystem::path& assetsRoot,
                                                      std::string& error) {
     std::filesystem::path file = assetsRoot / "project.json";
-    if (!Resources::IsFile(file))
-        return ProjectSettings();
+    if (!Resources::IsFile(file)) {
+        ProjectSettings builtIn;
+        builtIn.missingFile_ = file.string();
+        return builtIn;
+    }
     std::optional<std::string> text = Resources::ReadFile(file, error);
     if (!text) {
         error = file.string() + ": " + error;

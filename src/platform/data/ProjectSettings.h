@@ -34,9 +34,13 @@ public:
     void SetLayerNames(std::vector<std::string> names);
     // Index of the layer with this name, or -1 (also for "").
     int LayerIndex(std::string_view name) const;
+    // The project.json that Load did not find (its built-in layers stand in), else empty:
+    // messages about an unknown layer name it, since it is what names the layers.
+    const std::string& missingFile() const { return missingFile_; }
 
 private:
     std::vector<std::string> layers_;
+    std::string missingFile_;
 };
 
 }  // namespace hh

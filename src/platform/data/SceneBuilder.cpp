@@ -142,7 +142,11 @@ int SceneBuilder::LayerOf(const DataValue& layer) const {
         for (const std::string& n : settings_.layerNames())
             if (!n.empty())
                 names += (names.empty() ? "" : ", ") + n;
-        Fail(layer, "", "unknown layer " + v.dump() + " (layers: " + names + ")");
+        const std::string& missing = settings_.missingFile();
+        Fail(layer, "",
+             "unknown layer " + v.dump() + " (layers: " + names + ")" +
+                 (missing.empty() ? std::string()
+                                  : "; " + missing + ", which names the layers, is missing"));
     }
     return index;
 }

@@ -1,6 +1,8 @@
 #include "platform/log/EventLog.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -19,6 +21,8 @@ struct FileCloser {
 struct EventLogState {
     std::mutex mutex;
     std::unique_ptr<std::FILE, FileCloser> file;
+    std::string path;
+    bool writeFailed = false;
     bool recording = false;
     std::vector<std::string> recorded;
     std::function<double()> now;
@@ -33,30 +37,46 @@ EventLogState& State() {
 
 void EventLog::Write(std::string_view text) {
     EventLogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (!s.file && !s.recording)
-        return;
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.2f ", s.now ? s.now() : 0.0);
-    std::string line = stamp + std::string(text);
-    if (s.file) {
-        std::fprintf(s.file.get(), "%s\n", line.c_str());
-        std::fflush(s.file.get());
+    std::string failure;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.file && !s.recording)
+            return;
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.2f ", s.now ? s.now() : 0.0);
+        std::string line = stamp + std::string(text);
+        if (s.file && (std::fprintf(s.file.get(), "%s\n", line.c_str()) < 0 ||
+                       std::fflush(s.file.get()) != 0)) {
+            failure = "The event log '" + s.path + "' cannot be written (" + std::strerror(errno) +
+                      "); it stops here.";
+            s.file.reset();
+            s.writeFailed = true;
+        }
+        if (s.recording)
+            s.recorded.push_back(std::move(line));
     }
-    if (s.recording)
-        s.recorded.push_back(std::move(line));
+    if (!failure.empty())
+        Debug::LogError(failure);  // outside the lock: a log sink may write events
+}
+
+bool EventLog::WriteFailed() {
+    std::lock_guard lock(State().mutex);
+    return State().writeFailed;
 }
 
 bool EventLog::OpenFile(const std::string& path) {
     EventLogState& s = State();
     std::lock_guard lock(s.mutex);
+    s.path = path == "-" ? "standard output" : path;
+    s.writeFailed = false;
     if (path == "-") {
         s.file.reset(stdout);
         return true;
     }
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) {
-        Debug::LogError("Cannot open the event log '" + path + "' for writing.");
+        Debug::LogError("Cannot open the event log '" + path + "' for writing (" +
+                        std::strerror(errno) + ").");
         return false;
     }
     s.file.reset(f);

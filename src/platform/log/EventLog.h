@@ -15,9 +15,12 @@ public:
     // Writes "<time> <text>" to every open output. Cheap when nothing is listening.
     static void Write(std::string_view text);
 
-    // Outputs: a file path, or "-" for standard output. Returns false if it cannot open.
+    // Outputs: a file path, or "-" for standard output. Returns false if it cannot open. A
+    // line that cannot be written (a full disk) closes the output with one error line.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
+    // A line could not be written to the output since it was opened.
+    static bool WriteFailed();
     // Keeps lines in memory for tests (cleared by StopRecording).
     static void StartRecording();
     static std::vector<std::string> Recorded();

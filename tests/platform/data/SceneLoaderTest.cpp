@@ -6,6 +6,7 @@
 #include "platform/data/PrintableText.h"
 #include "platform/log/LogCapture.h"
 #include "platform/math/MathUtil.h"
+#include "support/ScratchDir.h"
 
 namespace hh::datatest {
 namespace {
@@ -260,6 +261,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"unknown top-level key", R"({"objcts": []})",
                    "broken.json: $.objcts: unknown key 'objcts'"}),
     [](const auto& info) { return RowName(info.param.what, info.index); });
+
+// Without the project's settings only the built-in layers are known: a scene's own layer is
+// then unknown, and the message says which file is missing.
+TEST_F(SceneLoaderTest, AnUnknownLayerWithoutProjectSettingsNamesTheMissingFile) {
+    test::ScratchDir assets;
+    LoadResult r = SceneLoader(scene, {.assetsRoot = assets.Path(), .layerNames = {}})
+                       .LoadSceneText(R"({"objects": [{"layer": "Ground"}]})", "Bedroom.json");
+    ASSERT_FALSE(r.ok);
+    const std::string missing = (assets.Path() / "project.json").string();
+    EXPECT_NE(r.error.find("unknown layer \"Ground\""), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(missing + ", which names the layers, is missing"), std::string::npos)
+        << r.error;
+}
 
 TEST_F(SceneLoaderTest, MissingSceneFileIsAnError) {
     LoadResult r = Load("scenes/nothing-here.json");

@@ -405,6 +405,11 @@ TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
 
     EXPECT_FALSE(Screenshot::WritePng(*image, "/proc/no-such-dir/shot.png", error));
     EXPECT_NE(error.find("shot.png"), std::string::npos);
+    // A missing folder is not made, and a full disk is an error, not an empty file.
+    EXPECT_FALSE(Screenshot::WritePng(*image, dir / "missing" / "shot.png", error));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_FALSE(Screenshot::WritePng(*image, "/dev/full", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
 }
 
 // The material slots the room effects animate reach the pixels: the main texture's scale
