@@ -92,6 +92,9 @@ void SqliteKeyValueStore::Open() {
             MoveAsideAndReopen(opened.error);
             return;
         case SaveDatabase::Status::Unavailable:
+            // Ours and locked by us, so the file is tried again at the next writes: a disk that
+            // was full at the start must not cost the whole session.
+            retryOpen_ = true;
             LoadReadOnly("cannot be written (" + opened.error + ")");
             return;
     }
@@ -226,7 +229,9 @@ void SqliteKeyValueStore::Changed(std::string_view key) {
 
 // Writes every unstored change in one transaction, unless a group is still open.
 void SqliteKeyValueStore::Store() {
-    if (!db_ || depth_ > 0 || (unstored_.keys.empty() && !unstored_.all))
+    if (depth_ > 0 || (unstored_.keys.empty() && !unstored_.all))
+        return;
+    if (!db_ && !(retryOpen_ && OpenAgain()))
         return;
     if (!WriteBackIfMoved())
         return;
@@ -234,6 +239,28 @@ void SqliteKeyValueStore::Store() {
     ReportWrite(ok);
     if (ok)
         unstored_ = Unstored{};
+}
+
+// A save that could not be written when the game started: once it can be, the whole progress
+// (what the file held and this session's changes) goes into it.
+bool SqliteKeyValueStore::OpenAgain() {
+    std::string error;
+    if (!Reconnect(error)) {
+        // Without the lock another copy of the game may have the file now: stop trying.
+        retryOpen_ = lock_ && lock_->state() == SaveFileLock::State::Held;
+        return false;
+    }
+    retryOpen_ = false;
+    Debug::LogError("Save file " + Quoted(path_) +
+                    " can be written again; the whole progress is saved in it");
+    MarkAllUnstored();
+    return true;
+}
+
+void SqliteKeyValueStore::MarkAllUnstored() {
+    std::vector<std::string> keys = values_.Keys();
+    unstored_.keys = std::set<std::string>(keys.begin(), keys.end());
+    unstored_.all = true;
 }
 
 // Writes to a file that is no longer at its path are lost with it: when the file (or its
@@ -249,9 +276,7 @@ bool SqliteKeyValueStore::WriteBackIfMoved() {
         return false;
     }
     Debug::LogError(head + "; the progress is written back at its path");
-    std::vector<std::string> keys = values_.Keys();
-    unstored_.keys = std::set<std::string>(keys.begin(), keys.end());
-    unstored_.all = true;
+    MarkAllUnstored();
     return true;
 }
 

@@ -13,9 +13,11 @@
 //    earlier copies are kept), one error line is logged and the store starts empty; nothing
 //    is ever written into such a file;
 //  - the file is locked (SaveFileLock) for the life of the store; when another copy of the
-//    game holds it, or the file cannot be written (a read-only folder), its progress is read
-//    without writing and the store keeps playing in memory on top of it (IsPersistent() is
-//    false), with one line saying so;
+//    game holds it, or the file cannot be written (a read-only folder, a full disk), its
+//    progress is read without writing and the store keeps playing in memory on top of it
+//    (IsPersistent() is false), with one line saying so; a file that could not be written is
+//    tried again at every later write, and once it works the whole progress is saved in it
+//    (one line);
 //  - a location that cannot be used at all (a folder, a named pipe or a device where the
 //    file should be) logs one error line, and the store starts empty in memory;
 //  - a row whose value does not fit its kind is read when it can be (a whole number stored as
@@ -82,6 +84,8 @@ private:
     void ReportRows(const std::vector<std::string>& notes) const;
     void Changed(std::string_view key);
     void Store();
+    bool OpenAgain();
+    void MarkAllUnstored();
     bool WriteBackIfMoved();
     void ReportWrite(bool ok);
 
@@ -94,6 +98,7 @@ private:
     int depth_ = 0;                           // open transactions
     std::optional<Unstored> unstoredBefore_;  // unstored_ when the outermost one began
     bool writeFailing_ = false;
+    bool retryOpen_ = false;  // the file is ours but could not be written when opened
 };
 
 }  // namespace hh

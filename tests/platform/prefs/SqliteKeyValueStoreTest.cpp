@@ -478,6 +478,36 @@ TEST_F(SqliteKeyValueStoreTest, ReadOnlyFolderStillLoadsTheProgress) {
     EXPECT_EQ(SqliteKeyValueStore(path).Get("Gold"), PrefValue(600));
 }
 
+// A save that cannot be written when the game starts (a full disk, a folder made read-only) is
+// tried again at later writes; once it works, the whole progress goes into it.
+TEST_F(SqliteKeyValueStoreTest, ASaveThatCouldNotBeWrittenAtTheStartIsSavedOnceItCan) {
+    const fs::path folder = dir_ / "save";
+    const fs::path path = folder / "save.db";
+    { SqliteKeyValueStore(path).Set("Gold", 600); }
+    LogCapture log;
+    std::unique_ptr<SqliteKeyValueStore> store;
+    {
+        UnwritableFolder readOnly(folder);
+        if (!readOnly.Works())
+            GTEST_SKIP() << "cannot make a folder unwritable here";
+        store = std::make_unique<SqliteKeyValueStore>(path);
+        EXPECT_FALSE(store->IsPersistent());
+        store->Set("Gold", 900);
+        store->Set("SkinShopItem3", 1000);
+        EXPECT_EQ(log.Entries().size(), 1u);  // the line that says so at the start
+    }
+    store->Set("LevelId", 3);
+    EXPECT_TRUE(store->IsPersistent());
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_NE(log.Entries().back().message.find("can be written again"), std::string::npos)
+        << log.Entries().back().message;
+    store.reset();
+    SqliteKeyValueStore reopened(path);
+    EXPECT_EQ(reopened.Get("Gold"), PrefValue(900));
+    EXPECT_EQ(reopened.Get("SkinShopItem3"), PrefValue(1000));
+    EXPECT_EQ(reopened.Get("LevelId"), PrefValue(3));
+}
+
 // Two copies of the game on one save: the second reads the progress and plays in memory, so
 // the first one's writes are never lost under the second's.
 TEST_F(SqliteKeyValueStoreTest, ASecondStoreOnTheSameSavePlaysInMemory) {
