@@ -7,7 +7,9 @@
 // run once as is and once with LP_NUM_THREADS=1. Its counters are the last frame's
 // RenderStats: draw calls (all and the scene's), triangles, bytes of buffers uploaded,
 // programs and textures bound, and fragments per screen pixel (whole frame) and per scene
-// pixel (the scene's overdraw) as the driver counts them.
+// pixel (the scene's overdraw) as the driver counts them, and the same with only the scene's
+// fragments that passed the depth test (what a GPU testing depth before shading shades;
+// llvmpipe counts hidden ones too).
 // DrawRoomFrame: a furnished test room, 60 lit props from the built-in meshes, four of them
 // outlined, a fan mesh rebuilt every frame, and a head bar with text and a radial fill
 // (multisampling 4, 2 and 0); Collect: gathering that frame without drawing.
@@ -202,6 +204,8 @@ void ReportStats(benchmark::State& state, const RenderStats& stats) {
     if (stats.fragments >= 0) {
         state.counters["fragments_per_px"] = stats.FragmentsPerPixel();
         state.counters["scene_overdraw"] = stats.SceneOverdraw();
+        state.counters["passed_per_px"] = stats.PassedPerPixel();
+        state.counters["scene_passed"] = stats.ScenePassedOverdraw();
     }
 }
 

@@ -5,8 +5,10 @@
 namespace hh {
 
 GlFragmentCounter::~GlFragmentCounter() {
-    if (enabled())
+    if (enabled()) {
         glDeleteQueries(kParts, queries_.data());
+        glDeleteQueries(1, &passed_);
+    }
 }
 
 bool GlFragmentCounter::Enable() {
@@ -18,6 +20,7 @@ bool GlFragmentCounter::Enable() {
     if (!offered)
         return false;
     glGenQueries(kParts, queries_.data());
+    glGenQueries(1, &passed_);
     return true;
 }
 
@@ -25,16 +28,20 @@ void GlFragmentCounter::Begin(Part part) {
     if (!enabled())
         return;
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[part]);
-    running_ = true;
+    if (part == kScene)
+        glBeginQuery(GL_SAMPLES_PASSED, passed_);
+    running_ = part;
     if (part == kRest)
         counted_ = true;
 }
 
 void GlFragmentCounter::End() {
-    if (!running_)
+    if (running_ < 0)
         return;
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-    running_ = false;
+    if (running_ == kScene)
+        glEndQuery(GL_SAMPLES_PASSED);
+    running_ = -1;
 }
 
 void GlFragmentCounter::Read(RenderStats& stats) {
@@ -43,7 +50,10 @@ void GlFragmentCounter::Read(RenderStats& stats) {
     GLuint64 counts[kParts] = {};
     for (int p = 0; p < kParts; ++p)
         glGetQueryObjectui64v(queries_[p], GL_QUERY_RESULT, &counts[p]);
+    GLuint64 passed = 0;
+    glGetQueryObjectui64v(passed_, GL_QUERY_RESULT, &passed);
     stats.sceneFragments = static_cast<long long>(counts[kScene]);
+    stats.scenePassed = static_cast<long long>(passed);
     stats.fragments = static_cast<long long>(counts[kScene] + counts[kRest]);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Internal to the render module (includes GL): counts the fragment shader runs of the 3D
 // scene and of the rest of the frame with pipeline-statistics queries, where the driver has
-// them (desktop OpenGL 4.6 or ARB_pipeline_statistics_query; OpenGL ES has none). The counts
-// are read when asked for, which waits for the GPU to finish the frame.
+// them (desktop OpenGL 4.6 or ARB_pipeline_statistics_query; OpenGL ES has none), and the
+// scene's fragments that passed the depth test (an occlusion query). The counts are read when
+// asked for, which waits for the GPU to finish the frame.
 
 #include <epoxy/gl.h>
 
@@ -31,8 +32,9 @@ public:
 
 private:
     std::array<GLuint, kParts> queries_{};
+    GLuint passed_ = 0;     // samples that passed depth and stencil, the scene's
     bool counted_ = false;  // both queries have run since the last Read
-    bool running_ = false;
+    int running_ = -1;      // the part being counted
 };
 
 }  // namespace hh

@@ -21,8 +21,18 @@ double RenderStats::SceneOverdraw() const {
     return PerPixel(sceneFragments, sceneWidth, sceneHeight);
 }
 
+double RenderStats::ScenePassedOverdraw() const {
+    return PerPixel(scenePassed, sceneWidth, sceneHeight);
+}
+
+double RenderStats::PassedPerPixel() const {
+    if (scenePassed < 0 || fragments < 0)
+        return -1.0;
+    return PerPixel(fragments - sceneFragments + scenePassed, width, height);
+}
+
 std::string RenderStats::Summary() const {
-    char text[200];
+    char text[240];
     int n =
         std::snprintf(text, sizeof(text),
                       "draws %d (scene %d)  tris %.1fk  upload %.1f kB  programs %d  textures %d",
@@ -30,7 +40,9 @@ std::string RenderStats::Summary() const {
                       static_cast<double>(bufferBytes) / 1000.0, programsBound, texturesBound);
     if (fragments >= 0 && n > 0 && static_cast<size_t>(n) < sizeof(text))
         std::snprintf(text + n, sizeof(text) - static_cast<size_t>(n),
-                      "  fragments %.2f/px (scene %.2f)", FragmentsPerPixel(), SceneOverdraw());
+                      "  fragments %.2f/px (scene %.2f; passing depth %.2f/px, scene %.2f)",
+                      FragmentsPerPixel(), SceneOverdraw(), PassedPerPixel(),
+                      ScenePassedOverdraw());
     return text;
 }
 

@@ -19,6 +19,10 @@ struct RenderStats {
     // cannot (OpenGL ES, or counting not asked for).
     long long fragments = -1;
     long long sceneFragments = -1;
+    // Of the scene's, those that passed the depth and stencil tests: what a GPU that tests
+    // depth before shading (as a phone's does) shades. Software rasterisers count every
+    // fragment a triangle covers above, hidden or not.
+    long long scenePassed = -1;
     int width = 0, height = 0;            // the frame
     int sceneWidth = 0, sceneHeight = 0;  // the 3D scene's pixels (the render scale applied)
 
@@ -26,8 +30,12 @@ struct RenderStats {
     double FragmentsPerPixel() const;
     // Fragments of the 3D scene per pixel of the scene's picture; -1 when not counted.
     double SceneOverdraw() const;
+    // The same for the fragments that passed the depth test; -1 when not counted.
+    double ScenePassedOverdraw() const;
+    // The frame's fragments per pixel with only the scene's passing ones; -1 when not counted.
+    double PassedPerPixel() const;
     // One line: "draws 31 (scene 25)  tris 9.8k  upload 12.3 kB  programs 9  textures 6
-    // fragments 1.21/px (scene 1.12)".
+    // fragments 1.21/px (scene 1.12; passing depth 0.95/px, scene 0.98)".
     std::string Summary() const;
 };
 

@@ -512,6 +512,8 @@ TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
         EXPECT_EQ(second.fragments, second.sceneFragments) << "no UI, nothing else draws";
         EXPECT_GT(second.SceneOverdraw(), 0.2);
         EXPECT_LT(second.FragmentsPerPixel(), 4.0);
+        EXPECT_GT(second.scenePassed, 0);
+        EXPECT_LE(second.scenePassed, second.sceneFragments) << "some fail the depth test";
     }
 }
 
