@@ -164,15 +164,7 @@ void BotPlayer::Decide(Scene& scene) {
             hunterOfferPlanned_ = Chance(settings_.hunterOfferChance);
         }
     }
-    if (gm.InnerType() == GameMode::Race && gm.RaceStage() == RaceStage::Prepare)
-        reviveAsked_ = false;  // a new race
-    // A fresh revive offer: take it, by a seeded choice, unless its advertisement failed
-    // earlier in this race.
-    const bool reviveShown = Shown(targets_.reviveButton.TryGet());
-    if (reviveShown && !reviveShown_)
-        reviveAnswer_ =
-            !reviveAsked_ && Chance(settings_.reviveChance) ? ReviveAnswer::Take : GiveUpAnswer();
-    reviveShown_ = reviveShown;
+    const bool reviveShown = WatchReviveOffer(gm);
     if (now_ < busyUntil_)
         return;
     if (TapIfShown(targets_.guideTip))

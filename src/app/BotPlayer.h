@@ -25,6 +25,7 @@
 namespace hh {
 
 class Component;
+class GameManager;
 class GameObject;
 class RacePlayer;
 class Scene;
@@ -68,6 +69,7 @@ private:
     // Result cards and the two offers (BotPlayerOffers.cpp).
     void OnResult();
     void OnHunterOffer();
+    bool WatchReviveOffer(const GameManager& gm);
     void OnReviveOffer();
     enum class ReviveAnswer { Take, Close, RunOut };
     ReviveAnswer GiveUpAnswer();

@@ -4,6 +4,7 @@
 // on the same occasion: a player gives up then, and an offer that comes back after every
 // failure would otherwise hold the bot for ever.
 #include "app/BotPlayer.h"
+#include "flow/GameManager.h"
 #include "platform/log/Debug.h"
 #include "platform/scene/GameObject.h"
 
@@ -46,8 +47,21 @@ BotPlayer::ReviveAnswer BotPlayer::GiveUpAnswer() {
     return Chance(0.5) ? ReviveAnswer::Close : ReviveAnswer::RunOut;
 }
 
-// The answer was drawn when the offer appeared (Decide). A failed advertisement brings the
-// offer back at once, possibly within the frame of the press, so the answer to its return is
+// Looked at every frame, busy or not: whether the revive offer is on screen. A fresh offer is
+// taken by a seeded choice, unless its advertisement failed earlier in this race.
+bool BotPlayer::WatchReviveOffer(const GameManager& gm) {
+    if (gm.InnerType() == GameMode::Race && gm.RaceStage() == RaceStage::Prepare)
+        reviveAsked_ = false;  // a new race
+    const bool shown = Shown(targets_.reviveButton.TryGet());
+    if (shown && !reviveShown_)
+        reviveAnswer_ =
+            !reviveAsked_ && Chance(settings_.reviveChance) ? ReviveAnswer::Take : GiveUpAnswer();
+    reviveShown_ = shown;
+    return shown;
+}
+
+// The answer was drawn when the offer appeared (WatchReviveOffer). A failed advertisement brings
+// the offer back at once, possibly within the frame of the press, so the answer to its return is
 // settled with the press. The close button shows only for the last seconds of the countdown.
 void BotPlayer::OnReviveOffer() {
     ReleaseStick();
