@@ -329,6 +329,17 @@ def coin_fly():
     ])
 
 
+def game_toast():
+    """What the game tells the player for a moment ("Not enough gold"): under the tabs, over
+    everything, never in the way of a touch."""
+    words = label("Text", "", size=(720, 110), font=50, color="#FFE066")
+    return obj("GameToast", [rect((0.5, 1), pos=(0, -660), size=(760, 130), safe=True),
+                             image("#1D1A2FEE", "Icon/panel", raycast=False),
+                             comp("ToastPanel", m_Text=ref(words, "Text")),
+                             comp("PopIn", m_FromScale=0.5, m_Seconds=0.3)], [words],
+               active=False)
+
+
 def main_ui(t, shop):
     # A screen-wide control darkens under the finger but does not shrink.
     start = comp("Button", pressedScale=1.0)
@@ -689,6 +700,7 @@ def ui_canvas(t, tip):
         setting_ui(t),
         settlement_ui(t, seek),
         fly,
+        game_toast(),
         transition(),
         obj("AdOverlay", [stretch(), image("#000000EE")], [
             label("Text", "Advertisement", size=(900, 140), font=90, safe=True),

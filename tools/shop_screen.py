@@ -143,6 +143,7 @@ def map_page():
 
 
 def tabs(page_view):
+    """The two tabs; ShopTabs draws the open one in its colour with a mark under it."""
     def tab(name, caption, page, x0, x1, color):
         return obj(name, [comp("RectTransform", anchorMin=[x0, 0], anchorMax=[x1, 1],
                                    pivot=[0.5, 0.5], anchoredPosition=[0, 0],
@@ -150,11 +151,15 @@ def tabs(page_view):
                             image(color, "Icon/btn_yellow"),
                             comp("Button", onClick=[call(page_view, "pageTo", page)])], [
             label("Label", caption, size=(400, 110), font=58),
+            obj("Mark", [rect((0.5, 0), pos=(0, -16), size=(220, 14)),
+                         image("#FFD166", "Icon/panel", raycast=False)], active=False),
         ])
-    return obj("Tabs", [inside_safe_area(_frac_rect(0.04, 0.96, 225, 120))], [
-        tab("SkinTab", "Ghosts", 0, 0.0, 0.485, "#F9844A"),
-        tab("MapTab", "Maps", 1, 0.515, 1.0, "#90BE6D"),
-    ])
+    pair = [tab("SkinTab", "Ghosts", 0, 0.0, 0.485, "#F9844A"),
+            tab("MapTab", "Maps", 1, 0.515, 1.0, "#90BE6D")]
+    return obj("Tabs", [inside_safe_area(_frac_rect(0.04, 0.96, 225, 120)),
+                        comp("ShopTabs", m_PageView=page_view,
+                             m_Tabs=[ref(t, "Image") for t in pair],
+                             m_Marks=[ref(t.child("Mark")) for t in pair])], pair)
 
 
 def page_dots():

@@ -4,6 +4,7 @@
 
 #include "core/GameSave.h"
 #include "core/SoundManager.h"
+#include "core/ToastPanel.h"
 #include "meta/ShopCatalog.h"
 #include "platform/prefs/PrefsTransaction.h"
 #include "platform/scene/GameObject.h"
@@ -17,6 +18,8 @@ namespace hh {
 namespace {
 
 constexpr const char* kPurchaseSound = "购买";
+constexpr const char* kShortOfGold = "Not enough gold";
+constexpr Color kShortColour{1.f, 0.42f, 0.42f, 1.f};
 
 Ref<GameObject> Child(const Transform& parent, const char* path) {
     Transform* t = parent.Find(path);
@@ -39,9 +42,12 @@ void ShopRow::Awake() {
     adLabel = ChildComponent<Text>(transform(), "LockPanel/AdLab");
     moneyLabel = ChildComponent<Text>(transform(), "LockPanel/MoneyLab");
     iconImage = ChildComponent<Image>(transform(), "Background/IconImg");
+    if (Text* price = moneyLabel.TryGet())
+        priceColour_ = price->color();
 }
 
 void ShopRow::OnEnable() {
+    ShowPriceColour();  // the gold may have changed since the shop was last open
     if (Toggle* toggle = gameObject().GetComponent<Toggle>()) {
         toggle_ = toggle;
         listener_ = toggle->onValueChanged().AddListener([this](bool on) { OnValueChange(on); });
@@ -63,15 +69,23 @@ void ShopRow::ShowState(ShopRowState state, const Offer& offer, int progress) {
     bool locked = state != ShopRowState::Unlocked;
     lockPanel->SetActive(locked);
     unlockPanel->SetActive(!locked);
+    shownPrice_ = 0;
     if (!locked)
         return;
     bool gold = state == ShopRowState::GoldLocked;
     moneyLabel->gameObject().SetActive(gold);
     adLabel->gameObject().SetActive(!gold);
+    shownPrice_ = gold ? offer.goldPrice : 0;
     if (gold)
         moneyLabel->SetText(std::to_string(offer.goldPrice));
     else
         adLabel->SetText(std::to_string(progress) + "/" + std::to_string(offer.requiredAds));
+    ShowPriceColour();
+}
+
+void ShopRow::ShowPriceColour() {
+    if (Text* price = moneyLabel.TryGet(); price != nullptr && shownPrice_ > 0)
+        price->SetColor(GameSave::GetGold() < shownPrice_ ? kShortColour : priceColour_);
 }
 
 void ShopRow::OnChoose(bool chosen) {
@@ -97,6 +111,8 @@ void ShopRow::OnValueChange(bool isOn) {
             return;  // the advertisement's handlers tell the panel
         }
         changeCurrent = offer.goldPrice == 0;  // a free row; an unaffordable one stays as is
+        if (!changeCurrent)
+            RefuseShortOfGold();
     } else {
         Buy(offer);
         changeCurrent = true;
@@ -145,6 +161,13 @@ void ShopRow::AskForAd(const Offer& offer) {
         tell(row, false);
     };
     RequestAd(onResult, onShowFailed);
+}
+
+void ShopRow::RefuseShortOfGold() {
+    if (Toggle* toggle = toggle_.TryGet())
+        toggle->Deny();
+    ShowPriceColour();
+    ToastPanel::ShowIn(scene(), kShortOfGold);
 }
 
 void ShopRow::SpringBack() {

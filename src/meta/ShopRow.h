@@ -10,7 +10,9 @@
 //   handlers belong to that tap. Earned: the progress goes up by one, and the advertisement
 //   that completes the count chooses the row and plays "购买". Closed early: nothing at all.
 //   Not shown: the row is redrawn and the panel told, without choosing;
-// - a gold row the player cannot afford buys nothing and chooses nothing.
+// - a gold row the player cannot afford buys nothing and chooses nothing; the tap is denied
+//   (the row shakes and buzzes) and a toast says "Not enough gold". Its price shows red
+//   whenever the saved gold is short of it.
 // In every case but a pending advertisement the panel is told at once (for its preview).
 //
 // The row's toggle delivers the tap. It springs back off after every tap, so tapping the same
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -80,9 +83,13 @@ private:
     void Buy(const Offer& offer);
     void AskForAd(const Offer& offer);
     void SpringBack();
+    void RefuseShortOfGold();
+    void ShowPriceColour();
 
     Ref<Toggle> toggle_;
     int listener_ = 0;
+    int shownPrice_ = 0;  // the gold price on the lock panel, 0 when none is shown
+    Color priceColour_;   // the price's colour when the gold is there
 };
 
 }  // namespace hh

@@ -5,8 +5,12 @@
 #include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/PageView.h"
+#include "meta/ShopTabs.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -126,6 +130,66 @@ TEST_F(ShopScreenTest, AMapUnlockedByAnAdvertisementIsOnScreenAtOnce) {
     EXPECT_EQ(unlocks, 1);
     Tap(kMapRow + std::string("1"));  // the chosen map again: nothing reloads
     EXPECT_TRUE(Shown("Kindergarten"));
+}
+
+int OpenTab(Scene& scene) {
+    return scene.FindByPath("Canvas/ShopUI/Tabs")->GetComponent<ShopTabs>()->openTab();
+}
+
+TEST_F(ShopScreenTest, TheOpenTabFollowsPageToAndASwipe) {
+    Start();
+    Tap("Canvas/MainUI/SkinBtn/Btn");  // pageTo(0)
+    EXPECT_EQ(OpenTab(*scene), 0);
+    EXPECT_TRUE(Shown("Canvas/ShopUI/Tabs/SkinTab/Mark"));
+    EXPECT_FALSE(Shown("Canvas/ShopUI/Tabs/MapTab/Mark"));
+    const Color ghosts = Find("Canvas/ShopUI/Tabs/SkinTab").GetComponent<Image>()->color();
+    Find("Canvas/ShopUI/Pages").GetComponent<PageView>()->pageTo(1);
+    EXPECT_EQ(OpenTab(*scene), 1);
+    EXPECT_TRUE(Shown("Canvas/ShopUI/Tabs/MapTab/Mark"));
+    EXPECT_LT(Find("Canvas/ShopUI/Tabs/SkinTab").GetComponent<Image>()->color().r, ghosts.r);
+
+    // A swipe to the right, back to the ghosts.
+    glm::vec2 at =
+        Find(kMapRow + std::string("1")).GetComponent<RectTransform>()->ScreenRect().center();
+    Input::InjectPointerDown(1, at);
+    Run(1);
+    for (int step = 1; step <= 6; ++step) {
+        Input::InjectPointerMove(1, at + glm::vec2(35.f * step, 0.f));
+        Run(1);
+    }
+    Input::InjectPointerUp(1, at + glm::vec2(210.f, 0.f));
+    Run(30);
+    EXPECT_EQ(Page(*scene), 0);
+    EXPECT_EQ(OpenTab(*scene), 0);
+    EXPECT_EQ(Find("Canvas/ShopUI/Tabs/SkinTab").GetComponent<Image>()->color(), ghosts);
+}
+
+TEST_F(ShopScreenTest, AnUnaffordableRowIsRedAndItsTapIsDeniedWithAToast) {
+    PlayerPrefs::SetInt("Gold", 300);
+    Start();
+    Tap("Canvas/MainUI/SkinBtn/Btn");
+    const std::string row = kSkinRow + std::string("3");
+    const Color price = Find(row + "/LockPanel/MoneyLab").GetComponent<Text>()->color();
+    EXPECT_GT(price.r, 0.9f);
+    EXPECT_LT(price.g, 0.5f);  // red: 300 gold is short of 1000
+
+    auto& audio = Audio::UseNullBackend();
+    Tap(row);
+    EXPECT_EQ(audio.Count(AudioEvent::Kind::PlayOneShot, "Denied"), 1);
+    EXPECT_EQ(audio.Count(AudioEvent::Kind::PlayOneShot, "Click"), 0);
+    EXPECT_EQ(GameSave::GetGold(), 300);  // nothing bought
+    EXPECT_EQ(GameSave::GetSkinShopItem(3), 0);
+    EXPECT_EQ(GameSave::GetBossSkin(), 0);
+    EXPECT_TRUE(Shown("Canvas/GameToast"));
+    EXPECT_EQ(Find("Canvas/GameToast/Text").GetComponent<Text>()->text(), "Not enough gold");
+    Run(3 * 60);
+    EXPECT_FALSE(Shown("Canvas/GameToast"));
+
+    // With the gold there, the price is no longer red the next time the shop opens.
+    Tap(kHome);
+    GameSave::AddGold(700);
+    Tap("Canvas/MainUI/SkinBtn/Btn");
+    EXPECT_GT(Find(row + "/LockPanel/MoneyLab").GetComponent<Text>()->color().g, 0.8f);
 }
 
 }  // namespace

@@ -142,6 +142,11 @@ const std::vector<Screenful>& Screens() {
         return std::vector<Screenful>{
             headBar({"GoldPanel", "SettingPanel"}, Screenful{"Home", {"Canvas/MainUI"}, {}, {}}),
             headBar({"GoldPanel", "HomePanel"}, Screenful{"Shop", {"Canvas/ShopUI"}, {}, {}}),
+            headBar({"GoldPanel", "HomePanel"},
+                    Screenful{"ShopShortOfGold",
+                              {"Canvas/ShopUI", "Canvas/GameToast"},
+                              {},
+                              {{"Canvas/GameToast/Text", "Not enough gold"}}}),
             headBar({}, Screenful{"BeTheHunterOffer", {"Canvas/BeTheHunterUI"}, {}, {}}),
             headBar({"TimePanel"},
                     Screenful{"HidePhase", {"Canvas/HideUI", "Canvas/Joystick"}, {stick}, {}}),
