@@ -57,8 +57,7 @@ run_seed() {
     dir="$work/$seed"
     mkdir -p "$dir"
     "$exe" --headless --bot --seed "$seed" --levels "$levels" --ads "$ads" \
-        --save "$dir/save.db" \
-        --events "$dir/events" >"$dir/output" 2>&1
+        --save "$dir/save.db" --events "$dir/events" >"$dir/output" 2>&1
     rc=$?
     errors=$(grep -c '^\[error\]' "$dir/output")
     sed -n 's/^\[info\] The bot presses //p' "$dir/output" >"$work/$seed.presses"
