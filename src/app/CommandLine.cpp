@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "sdk/desktop/SimulatedAdOutcome.h"
+#include "sdk/desktop/SimulatedFault.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -120,7 +123,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--ads",
          [&](const std::string& v) {
              cl.ads = v;
-             return v == "earned" || v == "closed" || v == "unavailable";
+             return Varno::ParseSimulatedAdOutcome(v).has_value() ||
+                    Varno::ParseSimulatedFault(v).value_or(Varno::SimulatedFault::None) !=
+                        Varno::SimulatedFault::None;
          }},
         {"--publisher",
          [&](const std::string& v) {

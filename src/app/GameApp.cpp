@@ -95,6 +95,7 @@ void GameApp::InstallPublisher() {
     Varno::VRNNativeInterfaceSimulated::Settings settings;
     settings.rewardedOutcome =
         Varno::ParseSimulatedAdOutcome(options_.ads).value_or(Varno::SimulatedAdOutcome::Earned);
+    settings.fault = Varno::ParseSimulatedFault(options_.ads).value_or(Varno::SimulatedFault::None);
     settings.threaded = true;  // answers come from the publisher's own thread, as on a phone
     // Headless runs and screenshots take the answers between frames only, so they repeat.
     settings.gated = options_.headless || !options_.screenshotPath.empty();

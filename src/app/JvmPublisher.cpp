@@ -6,6 +6,7 @@
 #include "platform/java/JavaEnv.h"
 #include "platform/java/JavaVirtualMachine.h"
 #include "platform/log/EventLog.h"
+#include "sdk/desktop/SimulatedAdOutcome.h"
 #include "sdk/facade/VRNEnums.h"
 
 #ifndef HH_JVM_CLASSPATH
@@ -38,7 +39,11 @@ std::unique_ptr<JvmPublisher> JvmPublisher::Create(const std::string& rewardedOu
     options.extra = {"-Xmx128m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1"};
     if (!JavaVirtualMachine::Start(options, error))
         return nullptr;
-    if (!CallDouble("setRewardedOutcome", "(Ljava/lang/String;)V", rewardedOutcome)) {
+    // A fault (--ads never, both, ...) misbehaves with every advertisement; the rest answer.
+    const bool fault = !Varno::ParseSimulatedAdOutcome(rewardedOutcome).has_value();
+    if (!CallDouble("setRewardedOutcome", "(Ljava/lang/String;)V",
+                    fault ? std::string("earned") : rewardedOutcome) ||
+        !CallDouble("setFault", "(Ljava/lang/String;)V", fault ? rewardedOutcome : "none")) {
         error = "the publisher test double (" + std::string(kDouble) +
                 ") is not on the class path " + options.classPath;
         return nullptr;
@@ -46,6 +51,7 @@ std::unique_ptr<JvmPublisher> JvmPublisher::Create(const std::string& rewardedOu
     try {
         auto publisher = std::make_unique<JvmPublisher>();
         publisher->rewardedOutcome_ = rewardedOutcome;
+        publisher->interstitialEnd_ = fault ? rewardedOutcome : "closed";
         return publisher;
     } catch (const std::exception& e) {
         error = e.what();
@@ -80,7 +86,7 @@ void JvmPublisher::showInterstitialAd() {
 }
 
 void JvmPublisher::showInterstitialAd(const std::string& placement, Varno::IVADType type) {
-    EventLog::Write("ad interstitial " + placement + " closed");
+    EventLog::Write("ad interstitial " + placement + " " + interstitialEnd_);
     VRNNativeInterfaceAndroid::showInterstitialAd(placement, type);
     WaitUntilIdle();  // answered at once, as the simulated publisher answers
 }

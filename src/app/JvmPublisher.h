@@ -20,7 +20,8 @@ namespace hh {
 class JvmPublisher : public Varno::VRNNativeInterfaceAndroid {
 public:
     // Starts the JVM with our Java classes and the double; rewardedOutcome is the --ads
-    // setting. Null, with error set, when there is no JVM or the classes are missing.
+    // setting (an outcome, or a fault the double knows by the same name). Null, with error set,
+    // when there is no JVM or the classes are missing.
     static std::unique_ptr<JvmPublisher> Create(const std::string& rewardedOutcome,
                                                 std::string& error);
 
@@ -49,6 +50,7 @@ public:
 
 private:
     std::string rewardedOutcome_ = "earned";
+    std::string interstitialEnd_ = "closed";  // or the --ads fault, as the simulated one says
 };
 
 }  // namespace hh

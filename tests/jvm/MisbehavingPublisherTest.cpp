@@ -36,11 +36,7 @@ protected:
 class JvmMisbehaving : public MisbehavingPublisher {
 public:
     explicit JvmMisbehaving(JvmMisbehavingTest& test) : test_(test) {}
-    void SetFault(const std::string& fault, const std::string& call) override {
-        const bool throws = fault == "throws";
-        test_.Double("setFault", throws ? std::string("none") : fault);
-        test_.Double("throwOn", throws ? call : std::string());
-    }
+    void SetFault(const std::string& fault) override { test_.Double("setFault", fault); }
     void Frame() override { test_.NextFrame(); }
     void SendLateReward() override { test_.SendReward(); }
     void SendLateInterstitialClose() override { test_.SendClosed(); }

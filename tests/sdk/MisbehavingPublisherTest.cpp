@@ -21,7 +21,7 @@ class SimulatedMisbehaving : public MisbehavingPublisher {
 public:
     SimulatedMisbehaving(VRNNativeInterfaceSimulated& publisher, Scene& scene)
         : publisher_(publisher), scene_(scene) {}
-    void SetFault(const std::string& fault, const std::string&) override {
+    void SetFault(const std::string& fault) override {
         publisher_.SetFault(Varno::ParseSimulatedFault(fault).value());
     }
     void Frame() override {

@@ -140,6 +140,38 @@ TEST_F(VarnoSDKManagerTest, UnavailableRewardedAdEndsInTheShowFailedCallbackOnly
     EXPECT_EQ(Events().back(), "ad rewarded RV_FailHunter unavailable");
 }
 
+// Back in the foreground, the advertisement's own screen has closed: a request still waiting
+// gets one second more for its answer, then counts as not shown.
+TEST_F(VarnoSDKManagerTest, ReturnToTheForegroundEndsAWaitingRequestSoon) {
+    StartSdk();
+    struct Case {
+        bool answers;  // the reward arrives within the second
+        std::vector<std::string> outcomes;
+    };
+    for (const Case& c : {Case{true, {"earned"}}, Case{false, {"not shown"}}}) {
+        std::vector<std::string> outcomes;
+        publisher->SetFault(Varno::SimulatedFault::Never);
+        manager.OnShowRaceReviveRVAd(
+            [&](bool earned) { outcomes.push_back(earned ? "earned" : "closed early"); },
+            [&] { outcomes.push_back("not shown"); });
+        publisher->SendFocus(false);
+        for (int frame = 0; frame < 600; ++frame)
+            Deliver();  // 10 s away: far from the 30 s timeout
+        publisher->SendFocus(true);
+        Deliver();
+        if (c.answers)
+            publisher->SendReward(true);
+        else
+            log.Expect("RV_Revive had not answered when the game came back to the foreground");
+        for (int frame = 0; frame < 50; ++frame)
+            Deliver();
+        EXPECT_EQ(outcomes, c.answers ? c.outcomes : std::vector<std::string>{}) << c.answers;
+        for (int frame = 0; frame < 20; ++frame)
+            Deliver();
+        EXPECT_EQ(outcomes, c.outcomes) << c.answers;
+    }
+}
+
 TEST_F(VarnoSDKManagerTest, NativeAdsAreLaidOverTheirPanelFrames) {
     struct Case {
         void (VarnoSDKManager::*op)();

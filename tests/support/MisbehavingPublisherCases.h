@@ -40,8 +40,8 @@ inline const MisbehavingCase kMisbehavingCases[] = {
 class MisbehavingPublisher {
 public:
     virtual ~MisbehavingPublisher() = default;
-    // Misbehave from now on; call is the SDK method a "throws" fault makes throw.
-    virtual void SetFault(const std::string& fault, const std::string& call) = 0;
+    // Misbehave from now on.
+    virtual void SetFault(const std::string& fault) = 0;
     // The publisher sends what it was asked, and a frame of 1/60 s hands it to the game.
     virtual void Frame() = 0;
     virtual void SendLateReward() = 0;
@@ -65,7 +65,7 @@ inline void RunMisbehavingCase(const MisbehavingCase& c, MisbehavingPublisher& p
     };
     const std::string nothing = "changes nothing";
 
-    publisher.SetFault(c.fault, "showRewardAd");
+    publisher.SetFault(c.fault);
     std::vector<std::string> outcomes;
     sdk.OnShowSuccessMoreRVAd(
         [&](bool earned) { outcomes.push_back(earned ? "earned" : "closed early"); },
@@ -81,7 +81,6 @@ inline void RunMisbehavingCase(const MisbehavingCase& c, MisbehavingPublisher& p
     }
     EXPECT_EQ(LinesWith(log, nothing), c.rewardedLines);
 
-    publisher.SetFault(c.fault, "showInterstitialAd");
     int closed = 0;
     sdk.OnShowSuccessIVAd([&] { ++closed; });
     runFor(PendingAds::kInterstitialTimeout + 1);

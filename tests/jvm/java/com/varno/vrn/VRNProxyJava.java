@@ -23,7 +23,8 @@ import java.util.TreeMap;
  * parameters, user source, switches); throwOn makes one method throw, as a broken SDK would.
  * setFault makes advertisements misbehave the way real SDKs do, with the names the desktop's
  * simulated publisher uses: "both" (reward, then show failed; an interstitial closes, then
- * fails), "both-fail-first", "two-threads" (both answers at once from two threads), "never".
+ * fails), "both-fail-first", "two-threads" (both answers at once from two threads), "never",
+ * "throws" (the show methods throw).
  */
 public final class VRNProxyJava {
     private static final VRNProxyJava instance = new VRNProxyJava();
@@ -83,7 +84,7 @@ public final class VRNProxyJava {
         rewardedOutcome = outcome;
     }
 
-    /** "none", "both", "both-fail-first", "two-threads" or "never". */
+    /** "none", "both", "both-fail-first", "two-threads", "never" or "throws". */
     public static synchronized void setFault(String name) {
         fault = name;
     }
@@ -288,11 +289,13 @@ public final class VRNProxyJava {
 
     public void showInterstitialAd(String placement, int type) {
         record("showInterstitialAd", placement, type);
+        throwOnFault("showInterstitialAd");
         closeAfterShow(interstitialCallback);
     }
 
     public void showRewardAd(String placement, int itemCount) {
         record("showRewardAd", placement, itemCount);
+        throwOnFault("showRewardAd");
         answerRewarded();
     }
 
@@ -567,6 +570,11 @@ public final class VRNProxyJava {
             if (method.equals(throwOn))
                 throw new IllegalStateException(method + " failed in the SDK");
         }
+    }
+
+    private static synchronized void throwOnFault(String method) {
+        if (fault.equals("throws"))
+            throw new IllegalStateException(method + " failed in the SDK");
     }
 
     private static String onlineParam(String key) {
