@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxBatchedVertices = 2048;  // larger meshes are worth a draw of their own
 constexpr float kPatchSize = 32.f;         // world units: culling still skips far patches
-constexpr long long kKeepUnused = 120;     // calls a batch is kept while not drawn
+constexpr long long kKeepUnused = 30;      // calls a batch is kept while not drawn
 constexpr int kOpaqueQueueEnd = 3000;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -45,12 +45,11 @@ StaticBatcher::Look StaticBatcher::LookOf(const Material& m) {
                 m.GetTexture("_EmissionMap").get()};
 }
 
-uint64_t StaticBatcher::Fingerprint(const RenderItem& item) {
+uint64_t StaticBatcher::Placement(const RenderItem& item) {
     uint64_t h = 1469598103934665603ull;
     h = Mix(h, item.mesh->id());
     h = Mix(h, item.mesh->version());
     h = Mix(h, static_cast<uint64_t>(item.subMesh));
-    h = Mix(h, reinterpret_cast<uintptr_t>(item.material));
     const float* f = &item.model[0][0];
     for (int i = 0; i < 16; ++i) {
         uint32_t bits;
@@ -58,6 +57,10 @@ uint64_t StaticBatcher::Fingerprint(const RenderItem& item) {
         h = Mix(h, bits);
     }
     return h;
+}
+
+uint64_t StaticBatcher::Fingerprint(const RenderItem& item) {
+    return Mix(Placement(item), reinterpret_cast<uintptr_t>(item.material));
 }
 
 void StaticBatcher::Batch(std::vector<RenderItem>& items, glm::vec3 eye) {
@@ -81,11 +84,16 @@ void StaticBatcher::Batch(std::vector<RenderItem>& items, glm::vec3 eye) {
     for (auto& [key, members] : groups) {
         if (members.size() < 2)
             continue;
-        Entry& e = entries_[key];
+        // Found by its members alone: a material whose colour or texture offset is animated
+        // keeps its batch's mesh.
         std::vector<Member> now;
         now.reserve(members.size());
-        for (const RenderItem* m : members)
+        uint64_t id = 1469598103934665603ull;
+        for (const RenderItem* m : members) {
             now.push_back({m->mesh->id(), m->mesh->version(), m->subMesh, m->model});
+            id = Mix(id, Placement(*m));
+        }
+        Entry& e = entries_[id];
         if (!e.mesh || e.members != now) {
             if (!e.mesh)
                 e.mesh = std::make_unique<Mesh>("Static batch");

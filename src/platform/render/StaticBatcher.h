@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,12 +53,15 @@ private:
     static Look LookOf(const Material& m);
 
     bool Batchable(const RenderItem& item) const;
+    // The mesh, its version and sub-mesh, and where it stands.
+    static uint64_t Placement(const RenderItem& item);
+    // The placement and the material.
     static uint64_t Fingerprint(const RenderItem& item);
     static void Merge(const std::vector<const RenderItem*>& members, Mesh& into);
 
     std::unordered_set<uint64_t> standing_;  // fingerprints of the last frame's items
     std::unordered_set<uint64_t> next_;
-    std::map<Key, Entry> entries_;
+    std::unordered_map<uint64_t, Entry> entries_;  // by their members' placements
     long long calls_ = 0;
 };
 

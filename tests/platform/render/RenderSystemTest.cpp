@@ -179,6 +179,16 @@ TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
     const uint64_t version = mesh.version();
     EXPECT_EQ(step().size(), 5u);
     EXPECT_EQ(mesh.version(), version) << "standing still, the batch is not made again";
+    // An animated colour changes how the batch looks, not its mesh.
+    for (float red : {0.5f, 0.6f}) {
+        wood->SetColor({red, 0.4f, 0.2f, 1.f});
+        copy->SetColor({red, 0.4f, 0.2f, 1.f});
+        const auto now = step();
+        EXPECT_EQ(now.size(), 5u);
+        EXPECT_TRUE(std::any_of(now.begin(), now.end(),
+                                [&](const RenderItem& i) { return i.mesh == &mesh; }));
+        EXPECT_EQ(mesh.version(), version) << "red " << red;
+    }
 
     // A member that starts to move leaves its batch.
     scene_.FindByPath("Crate copy")->transform().Translate({0, 0.5f, 0});
