@@ -27,6 +27,7 @@ OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 ROOM_SPACING = 26.0  # rooms sit side by side along x, close together for the navmesh
 ROOM_W, ROOM_D = 12.0, 14.0
 WALL_H = 3.2
+FIGURE_MIDDLE = 0.55  # height of the middle of a character's body (its capsule's centre)
 
 
 # ---------------------------------------------------------------- object helpers
@@ -152,17 +153,27 @@ def room(i, room_def):
         deco("Skirting", (0.0, 0.06, 0.02), (ROOM_W, 0.12, 0.04), "Material/Furniture_White"),
     ]
     door = obj("Door", [], [
-        deco("Leaf", (0.6, 1.2, 0.0), (1.2, 2.4, 0.08), "Material/Door"),
+        # Solid to the cameras (which keep it out of the way), not to the navigation mesh.
+        deco("Leaf", (0.6, 1.2, 0.0), (1.2, 2.4, 0.08), "Material/Door",
+             extra=[comp("BoxCollider")]),
         deco("Knob", (1.05, 1.1, -0.08), (0.1, 0.1, 0.1), "Material/Furniture_Metal",
              mesh="Primitive/Sphere"),
     ], pos=(-0.6, 0.0, ROOM_D + 0.1))
+    # The floor the hide phase's camera frames: the picture's bottom edge stays on it.
+    framing = obj("FramingArea", pos=(0.0, 0.0, ROOM_D / 2), scale=(ROOM_W, 1.0, ROOM_D))
+    figure = [0, FIGURE_MIDDLE, 0]
     cams = [
         obj("HomeCam", [comp("VirtualCamera", priority=1, fieldOfView=55)],
             pos=(0.0, 13.0, -2.2), rot=(58, 0, 0)),
         obj("GhostSpawnCam", [comp("VirtualCamera", priority=20, fieldOfView=50)],
             active=False, pos=(0.0, 6.5, -1.5), rot=(40, 0, 0)),
         obj("PlayerCam", [comp("VirtualCamera", priority=20, fieldOfView=55,
-                               followOffset=[0, 7.5, -5.5])], active=False),
+                               followOffset=[0, 7.5, -5.5]),
+                          comp("CameraConfiner", area=ref(framing), figureOffset=figure),
+                          # Walls, furniture and the door never stand between it and the player.
+                          comp("CameraCollider", layers=["Default", "VisionBlocker"],
+                               sightOffset=figure, radius=0.2, minDistance=0.6)],
+            active=False),
         obj("GhostCam", [comp("VirtualCamera", priority=20, fieldOfView=55)],
             active=False, pos=(0.0, 8.0, -2.5), rot=(45, 0, 0)),
     ]
@@ -201,13 +212,13 @@ def room(i, room_def):
         box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), room_def["floor"],
             walkable=True, obstacle=False, layer="Ground"),
         deco("Rug", (0.0, 0.01, 6.5), (5.0, 0.02, 4.0), room_def["rug"], mesh="Primitive/Cube"),
-        box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), room_def["floor"], walkable=True,
+        box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), room_def["floor"], walkable=False,
             obstacle=False, layer="Ground"),
         obj("Walls", [], walls),
         door,
         obj("Furniture", [], furniture(name, i)),
         obj("Props", [], props),
-        obj("Cameras", [], cams),
+        obj("Cameras", [], cams + [framing]),
         hide_setting,
         seek_setting,
         obj("RoleDraw", [], [deco("Spot", (0, 0.015, 0), (1.4, 0.01, 1.4), "Material/SafeZone",

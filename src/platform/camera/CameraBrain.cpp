@@ -43,7 +43,7 @@ void CameraBrain::Tick(float dt) {
         liveName_ = next->gameObject().name();
         hadLive_ = true;
     }
-    CameraPose target = next->UpdatePose();
+    CameraPose target = next->UpdatePose(dt);
     if (!blending_) {
         Apply(target);
         return;

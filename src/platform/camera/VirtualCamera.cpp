@@ -1,13 +1,16 @@
 #include "platform/camera/VirtualCamera.h"
 
+#include "platform/camera/CameraCollider.h"
+#include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
 
 namespace hh {
 
 HH_REGISTER_COMPONENT(VirtualCamera);
 
-CameraPose VirtualCamera::UpdatePose() {
+CameraPose VirtualCamera::UpdatePose(float dt) {
     Transform& self = transform();
     if (const Transform* target = follow_.TryGet()) {
         glm::vec3 offset = followSpace_ == FollowSpace::Target ? target->rotation() * followOffset_
@@ -20,7 +23,14 @@ CameraPose VirtualCamera::UpdatePose() {
         if (glm::dot(toTarget, toTarget) > 1e-10f)
             self.SetRotation(MathUtil::LookRotation(toTarget));
     }
-    return {self.position(), self.rotation(), fieldOfView_};
+    CameraPose pose{self.position(), self.rotation(), fieldOfView_};
+    const CameraConfiner* confiner = GetComponent<CameraConfiner>();
+    if (confiner != nullptr && confiner->enabled())
+        confiner->Adjust(*this, pose, float(Screen::width()) / float(Screen::height()));
+    CameraCollider* collider = GetComponent<CameraCollider>();
+    if (collider != nullptr && collider->enabled())
+        collider->Adjust(*this, pose, dt);
+    return pose;
 }
 
 void VirtualCamera::OnEnable() {

@@ -8,6 +8,9 @@
 // its own transform is. With a look-at target it turns its +Z toward the target (plus the
 // look-at offset); without one it keeps its own rotation. The computed pose is written to the
 // camera's own transform, so a camera whose targets are cleared stays where it last was.
+//
+// An enabled CameraConfiner and then an enabled CameraCollider beside it adjust the pose the
+// brain gets (not the transform): the first frames a room, the second keeps the target in sight.
 
 #include <glm/vec3.hpp>
 
@@ -42,8 +45,9 @@ public:
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
 
-    // Moves the camera's transform after its targets and returns the resulting pose.
-    CameraPose UpdatePose();
+    // Moves the camera's transform after its targets and returns the resulting pose, with the
+    // adjustments of its confiner and collider; dt: seconds since the last frame.
+    CameraPose UpdatePose(float dt = 0.f);
 
     static void Reflect(Reflector<VirtualCamera>& r) {
         r.Field("priority", &VirtualCamera::priority_);
