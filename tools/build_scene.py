@@ -640,6 +640,25 @@ def settlement_ui(t, seek):
     ], active=False)
 
 
+def tip_panel():
+    """A tutorial tip: a card over a dimmed screen that any touch closes (the whole screen is
+    its button), with a pulsing "Tap to continue" that says so."""
+    pulse = comp("PingpongScale", TargetScale=[1.1, 1.1, 1.0], ScaleTime=0.55)
+    return obj("Tip", [stretch(), image("#00000055"),
+                       comp("Button", onClick=[], pressedScale=1.0)], [
+        panel("Card", "#FFFFFF", pos=(0, 0), size=(880, 560), children=[
+            obj("TipLab", [rect(pos=(0, 80), size=(800, 260)),
+                           text("", 56, "#3D405B", outline=False)]),
+            obj("Tap", [rect(pos=(0, -175), size=(620, 90)), pulse], [
+                obj("Hand", [rect((0, 0.5), pos=(45, 0), size=(70, 70)),
+                             image("#E07A5F", "Icon/joystick_handle", raycast=False)]),
+                obj("TapText", [rect(pos=(40, 0), size=(520, 90)),
+                                text("Tap to continue", 46, "#E07A5F", outline=False)]),
+            ]),
+        ], components=[comp("PopIn", m_FromScale=0.6, m_Seconds=0.35, m_Sound="CardPop")]),
+    ], active=False)
+
+
 def guide_ui():
     return obj("Guide", [stretch(safe=True)], [
         obj("Start", [stretch()], [
@@ -648,10 +667,7 @@ def guide_ui():
             obj("Hand", [rect((0.5, 0), pos=(0, 420), size=(200, 200)),
                          image("#FFFFFF", "Icon/joystick_handle", raycast=False)]),
         ], active=False),
-        panel("Tip", "#FFFFFF", pos=(0, 0), size=(880, 520), children=[
-            obj("TipLab", [rect(pos=(0, 60), size=(800, 260)),
-                           text("", 56, "#3D405B", outline=False)]),
-        ], components=[comp("Button", onClick=[])], active=False),
+        tip_panel(),
         obj("Finish", [stretch()], [
             label("Text", "Great! Now hide until the time runs out", anchor=(0.5, 1),
                   pos=(0, -420), size=(1000, 140), font=54, color="#FFD166"),
@@ -769,7 +785,7 @@ def connect(managers, canvas, hud, course, hide_and_seek, door_man):
         VoiceOffBtn=ui("SettingUI/Window/VoiceOffBtn"))
     managers.child("GuideManager").component("GuideManager").update(
         m_GuidePanel=ui("Guide"), m_StartPanel=ui("Guide/Start"), m_TipPanel=ui("Guide/Tip"),
-        m_FinshPanel=ui("Guide/Finish"), m_TipLab=ui("Guide/Tip/TipLab", "Text"))
+        m_FinshPanel=ui("Guide/Finish"), m_TipLab=ui("Guide/Tip/Card/TipLab", "Text"))
     managers.child("GameManager").component("GameManager").update(
         MainUI=ui("MainUI"), SettingUI=ui("SettingUI"), SettlementUI=ui("SettlementUI"),
         ShopUI=ui("ShopUI"), HideUI=ui("HideUI"), BeTheHunterUI=ui("BeTheHunterUI"),

@@ -370,8 +370,12 @@ def music_spinner(rng):
 
 
 def music_hiding(rng):
-    """Hiding music: sneaky tiptoe in A minor, pizzicato bass and staccato melody."""
-    loop = Loop(120, 16)
+    """Hiding music: sneaky tiptoe in A minor, pizzicato bass and staccato melody.
+
+    32 s in four sections, so the 50 s hide phase does not hear the same bars every 8 s: the
+    theme; the theme with a bell answer an octave up; a brighter middle in C major with a
+    walking bass; the theme again over a busier kit with a turnaround back to the top."""
+    loop = Loop(120, 64)
     bass = [
         "A2 . E3 . A2 . E3 .",
         "A2 . E3 . A2 . C3 B2",
@@ -384,15 +388,51 @@ def music_hiding(rng):
         "D5 . F5 . A5 G5 F5 .",
         "E5 . G#4 . B4 . E5 .",
     ]
+    answer = [
+        ". . . . . . E6 D6",
+        "C6 . . . . . . .",
+        ". . . . . . A6 G6",
+        "F6 . E6 . . . . .",
+    ]
+    middle_bass = [
+        "F2 . A2 . C3 . A2 .",
+        "C3 . E3 . G3 . E3 .",
+        "G2 . B2 . D3 . B2 .",
+        "E3 . G#3 . B3 . G#3 E3",
+    ]
+    middle = [
+        "A4 . C5 . F5 . E5 D5",
+        "E5 . . . G5 . E5 .",
+        "D5 . B4 . G4 . B4 D5",
+        "E5 - - . B4 . G#4 .",
+    ]
     chords = [[57, 60, 64], [57, 60, 64], [50, 57, 62, 65], [52, 56, 59, 64]]
-    for bar in range(4):
-        loop.line("pizz", bass[bar], bar * 4, 1.0, gate=0.9)
-        loop.line("pluck", melody[bar], bar * 4, 0.6, gate=0.5)
-        loop.chord("pad", bar * 4, 4, chords[bar], 0.18, gate=0.98)
-    for k in range(32):
+    middle_chords = [[53, 57, 60, 65], [48, 52, 55, 60], [55, 59, 62, 67], [52, 56, 59, 64]]
+    for section in range(4):
+        for bar in range(4):
+            start = section * 16 + bar * 4
+            if section == 2:
+                loop.line("pizz", middle_bass[bar], start, 1.0, gate=0.9)
+                loop.line("bell", middle[bar], start, 0.45, gate=0.6)
+                loop.chord("pad", start, 4, middle_chords[bar], 0.22, gate=0.98)
+                continue
+            loop.line("pizz", bass[bar], start, 1.0, gate=0.9)
+            loop.line("pluck", melody[bar], start, 0.6, gate=0.5)
+            loop.chord("pad", start, 4, chords[bar], 0.18, gate=0.98)
+            if section == 1:
+                loop.line("bell", answer[bar], start, 0.3, gate=0.6)
+    for k in range(128):
+        section = k // 32
         loop.hit(hat(rng, 0.01), k * 0.5, 0.12 if k % 2 == 0 else 0.2)
-    for beat in (3.5, 7.5, 11.5, 15.5):
-        loop.hit(tick(1500), beat + 0.25, 0.25)
+        if section == 3 and k % 2 == 1:
+            loop.hit(hat(rng, 0.006), k * 0.5 + 0.25, 0.1)  # busier: sixteenths
+    for beat in range(0, 64, 4):
+        loop.hit(tick(1500), beat + 3.75, 0.25)
+        if beat >= 48:
+            loop.hit(kick(rng), beat, 0.35)
+            loop.hit(kick(rng), beat + 2.5, 0.25)
+    # The turnaround: a rising run into the top of the loop.
+    loop.line("pluck", "E4 G#4 B4 D5 E5 G#5 B5 .", 62, 0.5, step=0.25, gate=0.6)
     return loop.buf
 
 

@@ -396,6 +396,12 @@ def race_game_panel():
     return panel
 
 
+def pulsing(node):
+    """A line that breathes, so a waiting screen reads as one that wants a tap."""
+    node.components.append(comp("PingpongScale", TargetScale=[1.1, 1.1, 1.0], ScaleTime=0.55))
+    return node
+
+
 def race_game_parts():
     fill = obj("Fill", [stretch(), image("#3DDC84", raycast=False)])
     # Until the player is on the way: what to do after "GO!".
@@ -427,12 +433,16 @@ def race_game_parts():
             "RaceGhostMarker", m_Marker=ref(marker, "RectTransform"),
             m_Icon=ref(marker_icon, "Image"), m_Label=ref(marker_label, "Text"),
             m_EdgeMargin=0.13, m_Height=-0.8)], [marker]),
+        # On a card of its own, so the ghost's marker under the dimmed HUD never shows
+        # through the words.
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button", pressedScale=1.0)], [
+            obj("Card", [rect((0.02, 0.5), (0.98, 0.5), size=(0, 760), safe=True),
+                         image("#264653F2", "Icon/panel", raycast=False)]),
             label("Text", "When the alarm sounds the ghost turns round and looks down the "
                           "course.\nHide behind a wall before its eyes light up!",
                   size=(940, 420), font=56, pos=(0, 120), safe=True),
-            label("TapText", "Tap to go on", size=(600, 100), font=48, pos=(0, -260),
-                  color="#FFD166", safe=True),
+            pulsing(label("TapText", "Tap to go on", size=(600, 100), font=48, pos=(0, -260),
+                          color="#FFD166", safe=True)),
         ]),
         obj("WaitReplayPanel", [stretch(), image("#000000AA")], [
             obj("Card", [rect(size=(880, 900), safe=True), image("#264653", "Icon/panel")], [

@@ -137,7 +137,7 @@ const std::vector<Screenful>& Screens() {
         // The stick shows under the finger, wherever it lands: no part of a layout.
         const std::string stick = "Canvas/Joystick/Background";
         Screenful tip = tutorial("TutorialTip", "Tip", {});
-        tip.texts.emplace_back(guide + "Tip/TipLab",
+        tip.texts.emplace_back(guide + "Tip/Card/TipLab",
                                GuideManager::TipText(GuideStage::SafeOutline));
         return std::vector<Screenful>{
             headBar({"GoldPanel", "SettingPanel"}, Screenful{"Home", {"Canvas/MainUI"}, {}, {}}),
