@@ -27,7 +27,6 @@ constexpr const char* kGameScene = "scenes/game.json";  // whose list the bot re
 constexpr int kFinger = 1;
 constexpr float kStickReach = 110.f;  // pixels of drag that push the stick fully
 constexpr float kArrived = 0.7f;      // world units from the hiding spot that count as there
-constexpr float kPadReach = 4.f;      // world z between a stuck racer and the pad it looks for
 
 glm::vec2 ScreenCenterOf(GameObject& o) {
     if (auto* rect = o.GetComponent<RectTransform>())
@@ -125,6 +124,16 @@ void BotPlayer::HoldStick(glm::vec2 offset) {
     Input::InjectPointerMove(kFinger, center + offset * kStickReach);
 }
 
+void BotPlayer::HoldToward(glm::vec3 direction) {
+    Camera* camera = Camera::main();
+    if (camera == nullptr)
+        return;
+    const glm::vec3 dir = Flat(direction);
+    const glm::vec3 right = Flat(camera->transform().right());
+    const glm::vec3 forward = Flat(camera->transform().forward());
+    HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
+}
+
 void BotPlayer::ReleaseStick() {
     if (finger_ == Finger::Up)
         return;
@@ -217,80 +226,6 @@ void BotPlayer::OnHome() {
     }
 }
 
-// ---- Racing ----
-
-RacePlayer* BotPlayer::Racer(Scene& scene) {
-    // The search walks the whole scene: do it only when the racer found last is not live.
-    RacePlayer* racer = racer_.TryGet();
-    if (racer == nullptr || racer->isDestroyed() || !racer->gameObject().activeInHierarchy()) {
-        racer = scene.FindObjectOfType<RacePlayer>();
-        racer_ = racer;
-    }
-    return racer;
-}
-
-void BotPlayer::OnRace(Scene& scene) {
-    if (!Shown(targets_.joystick.TryGet())) {
-        ReleaseStick();
-        padTarget_.clear();
-        return;
-    }
-    // Run down the course. When the racer makes no headway, it stands at a gap edge (steer
-    // for the pad that crosses the gap) or behind an obstacle (sidestep for a moment).
-    RacePlayer* racer = Racer(scene);
-    Camera* camera = Camera::main();
-    if (racer == nullptr || camera == nullptr)
-        return;
-    glm::vec3 at = racer->transform().position();
-    if (at.z > bestRaceZ_ + 0.3f || now_ - raceProgressAt_ > 30.0) {
-        bestRaceZ_ = at.z;
-        raceProgressAt_ = now_;
-        padTarget_.clear();  // made headway: the pad, if any, did its work
-    }
-    if (now_ - raceProgressAt_ > 2.0 && now_ >= sidestepUntil_ && padTarget_.empty()) {
-        if (GameObject* pad = PadAcrossGapAhead(scene, at)) {
-            padTarget_ = PathOf(*pad);
-        } else {
-            sidestepUntil_ = now_ + 1.0;
-            sidestepLeft_ = !sidestepLeft_;
-            raceProgressAt_ = now_;
-        }
-    }
-    GameObject* pad = padTarget_.empty() ? nullptr : scene.FindByPath(padTarget_);
-    if (pad != nullptr) {
-        glm::vec3 dir = Flat(pad->transform().position() - at);
-        glm::vec3 right = Flat(camera->transform().right());
-        glm::vec3 forward = Flat(camera->transform().forward());
-        HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
-    } else if (now_ < sidestepUntil_) {
-        HoldStick({sidestepLeft_ ? -1.f : 1.f, 0.2f});
-    } else {
-        HoldStick({0.f, 1.f});
-    }
-}
-
-// The jump pad nearest the racer whose landing lies ahead of it and which stands at the edge
-// the racer has reached: its landing is beyond the racer, the pad itself not far behind or
-// ahead.
-GameObject* BotPlayer::PadAcrossGapAhead(Scene& scene, glm::vec3 at) {
-    GameObject* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (JumpTrigger* pad : scene.FindObjectsOfType<JumpTrigger>()) {
-        auto* link = pad->GetComponent<OffMeshLink>();
-        if (link == nullptr || !link->endTransform)
-            continue;
-        const glm::vec3 p = pad->transform().position();
-        if (link->endTransform->position().z <= at.z || std::abs(p.z - at.z) > kPadReach)
-            continue;
-        const float distance = GroundDistance(p, at);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = &pad->gameObject();
-        }
-    }
-    return best;
-}
-
 // ---- Hiding ----
 
 glm::vec3 BotPlayer::ChooseHideSpot() {
@@ -330,10 +265,7 @@ void BotPlayer::OnHide() {
         ReleaseStick();  // stand still: the player turns into the prop
         return;
     }
-    glm::vec3 dir = Flat(to);
-    glm::vec3 right = Flat(camera->transform().right());
-    glm::vec3 forward = Flat(camera->transform().forward());
-    HoldStick({glm::dot(dir, right), glm::dot(dir, forward)});
+    HoldToward(to);
 }
 
 }  // namespace hh

@@ -27,6 +27,9 @@ namespace hh {
 class Component;
 class GameManager;
 class GameObject;
+class FieldOfView;
+class JumpTrigger;
+class RaceGhostMarker;
 class RacePlayer;
 class Scene;
 
@@ -75,8 +78,22 @@ private:
     ReviveAnswer GiveUpAnswer();
     bool Chance(double p);
     void Press(GameObject& button);
+    // Racing (BotPlayerRace.cpp).
+    struct Obstacle {
+        glm::vec2 center;  // world x, z
+        glm::vec2 half;    // half its size along x, z
+        bool blocksSight = false;
+    };
     void OnRace(Scene& scene);
     RacePlayer* Racer(Scene& scene);
+    void LookAtCourse(Scene& scene);
+    bool GhostAboutToLook() const;
+    double SecondsBeforeTheScan() const;
+    bool ChooseRaceHideSpot(glm::vec3 at, glm::vec3& spot) const;
+    bool FinishBeforeTheScan(const RacePlayer& racer) const;
+    bool GapBetween(float z0, float z1) const;
+    const JumpTrigger* PadAhead(glm::vec3 at, float reach) const;
+    glm::vec3 Around(glm::vec3 at, glm::vec3 way) const;
     // Shop visits (BotPlayerShop.cpp).
     enum class Errand { Buy, Watch, Choose };
     struct ShopRowView {
@@ -91,10 +108,11 @@ private:
     std::vector<ShopRowView> ReadShopRows(int page);
     int ReadGold() const;
     bool TapIfShown(const Ref<GameObject>& target);
-    GameObject* PadAcrossGapAhead(Scene& scene, glm::vec3 at);
 
     void Tap(glm::vec2 point);
     void HoldStick(glm::vec2 offset);
+    // Pushes the stick so that the figure runs along this world direction.
+    void HoldToward(glm::vec3 direction);
     void ReleaseStick();
     glm::vec3 ChooseHideSpot();
     GameObject* ChooseGuess();  // hunting: BotPlayerSeek.cpp
@@ -130,12 +148,14 @@ private:
     double aimStart_ = 0.0;
     float lastTurn_ = 0.f;
     float lastTilt_ = 0.f;
-    float bestRaceZ_ = -1e9f;
-    double raceProgressAt_ = 0.0;
-    double sidestepUntil_ = 0.0;
-    bool sidestepLeft_ = false;
-    std::string padTarget_;  // path of the pad the racer heads for, empty when none
     Ref<RacePlayer> racer_;  // the scene's one racer, looked up again when it is gone or off
+    Ref<FieldOfView> vision_;
+    Ref<RaceGhostMarker> ghostMarker_;
+    std::vector<Obstacle> obstacles_;
+    std::vector<Ref<JumpTrigger>> pads_;
+    double courseSeenAt_ = -1e9;
+    bool hideSpotFound_ = false;
+    glm::vec3 raceHideSpot_{0.f};
     double lastTurnChange_ = 0.0;
     double now_ = 0.0;
     double busyUntil_ = 0.0;
