@@ -26,6 +26,7 @@ import math
 import os
 
 from animations import clip, when
+import race_dressing as dress
 from room_scenery import Picture
 from toybox import write_json
 from scene_nodes import Prefabs, comp, float4, obj, prefab_json, ref, shape, this
@@ -122,28 +123,33 @@ def floor_segment(name, z0, z1, top):
     return obj(name, [
         comp("NavMeshSource", kind="Walkable", shape="Box", center=vec(center), size=vec(size)),
         comp("BoxCollider", center=vec(center), size=vec(size)),
-    ], [
-        visual("Track", center, size, "Material/Course_Track"),
-        visual("EdgeLeft", (-WIDTH / 2 - 0.15, top + 0.1, center[2]), (0.3, 0.2, depth),
-               "Material/Course_Edge"),
-        visual("EdgeRight", (WIDTH / 2 + 0.15, top + 0.1, center[2]), (0.3, 0.2, depth),
-               "Material/Course_Edge"),
-    ], layer="Ground")
+    ], [dressed("Track", "Track" + name[-1])], layer="Ground")
+
+
+def dressed(name, mesh, pos=(0, 0, 0)):
+    """A piece of the course's look: one of race_dressing's meshes, authored in place."""
+    return visual(name, pos, (1, 1, 1), dress.MATERIAL, mesh="Mesh/Race/" + mesh)
+
+
+def dressing_meshes():
+    """Every mesh the course's look uses, by name under Mesh/Race/."""
+    meshes = {"Track" + name[-1]: dress.track(z0, z1, top, WIDTH) for name, z0, z1, top in SEGMENTS}
+    meshes["StartGate"] = dress.start_gate(WIDTH, floor_top(START_Z))
+    meshes["FinishArch"] = dress.finish_arch(WIDTH, 0.0)
+    for _, _, sx, sz, _ in FOOTPRINTS:
+        meshes["Wall_%g" % sz] = dress.wall((sx, WALL_HEIGHT, sz))
+        meshes["Crate_%g" % sz] = dress.crate((sx, CRATE_HEIGHT, sz))
+    meshes["Surroundings"] = dress.surroundings(SEGMENTS[0][1], SEGMENTS[-1][2], WIDTH / 2,
+                                                -2.0)
+    return meshes
 
 
 def track():
-    parts = [floor_segment(*s) for s in SEGMENTS]
-    parts.append(visual("StartLine", (0, 0.01, START_Z), (WIDTH, 0.02, 0.5),
-                        "Material/Course_Finish"))
     top = floor_top(FINISH_Z)
-    parts.append(visual("FinishLine", (0, top + 0.01, FINISH_Z), (WIDTH, 0.02, 1.0),
-                        "Material/Course_Finish"))
-    for side in (-1, 1):
-        parts.append(visual("FinishPost" + ("Left" if side < 0 else "Right"),
-                            (side * (WIDTH / 2 + 0.4), top + 1.5, FINISH_Z), (0.4, 3.0, 0.4),
-                            "Material/Course_Finish"))
-    parts.append(visual("FinishBanner", (0, top + 3.1, FINISH_Z), (WIDTH + 1.2, 0.4, 0.2),
-                        "Material/Course_Finish"))
+    parts = [floor_segment(*s) for s in SEGMENTS]
+    parts.append(dressed("StartGate", "StartGate", (0, 0, START_Z)))
+    parts.append(dressed("FinishArch", "FinishArch", (0, top, FINISH_Z)))
+    parts.append(dressed("Surroundings", "Surroundings"))
     return obj("Track", children=parts)
 
 
@@ -154,11 +160,11 @@ def obstacle(name, x, z, sx, sz, tall):
     size = [sx, height, sz]
     # Walls block the cone; crates only block the way.
     layer = "VisionBlocker" if tall else "Obstacle"
-    material = "Material/Course_Obstacle" if tall else "Material/Box"
+    look = ("Wall_%g" if tall else "Crate_%g") % sz
     return obj(name, [
         comp("NavMeshSource", kind="Obstacle", shape="Box", center=vec(center), size=vec(size)),
         comp("BoxCollider", center=vec(center), size=vec(size)),
-    ], [visual("Part0", center, size, material)], layer=layer)
+    ], [dressed("Part0", look, center)], layer=layer)
 
 
 def obstacle_set(name, hard, active):
@@ -517,7 +523,9 @@ def racer_controller():
     }
 
 
-LOOK_SECONDS = 3.0  # the look after the cone has opened; it ends by calling OnFindFinish
+# The look after the cone has opened; it ends by calling OnFindFinish. Long enough to read as
+# a search of the course, short enough that standing behind a wall is a pause, not a wait.
+LOOK_SECONDS = 2.4
 
 
 def under_pivot(clip_doc):
@@ -535,7 +543,7 @@ def ghost_controller():
     with open(os.path.join(ASSETS, "Animation", "Ghost.json"), encoding="utf-8") as f:
         acting = json.load(f)
     look = clip(LOOK_SECONDS, False, [
-        curve("Model", "rotation", (0, (0, 0, 0)), (0.8, (6, -25, 0)), (2.0, (6, 25, 0)),
+        curve("Model", "rotation", (0, (0, 0, 0)), (0.6, (6, -25, 0)), (1.6, (6, 25, 0)),
               (LOOK_SECONDS, (0, 0, 0))),
         curve("Model/ArmL", "rotation", (0, (-12, 0, -12)), (0.6, (-55, 0, -25)),
               (LOOK_SECONDS, (-12, 0, -12))),
@@ -588,9 +596,11 @@ def sight_stripes():
 MATERIALS = {
     # Lit patch of the ghost's look: the colour (yellow, then red) is set as it shows.
     "Race_SightArea": {"shader": "Unlit", "blend": "Transparent", "doubleSided": True,
-                       "color": [1.0, 0.85, 0.2, 0.5], "mainTexture": "Texture/Race_SightStripes",
+                       "color": [1.0, 0.85, 0.2, 0.6], "mainTexture": "Texture/Race_SightStripes",
                        "renderQueue": 3100},
     "Race_GhostEyes": {"shader": "Unlit", "color": [1.0, 0.18, 0.1, 1.0]},
+    # Every piece of the course's look: its colours are in its vertices.
+    "Race_Dressing": {"color": "#FFFFFF"},
     # The cone's own fan, at its height, as it sweeps open: a faint glint over the lit area.
     "Race_ConeSweep": {"shader": "Unlit", "blend": "Transparent", "doubleSided": True,
                        "color": [1.0, 0.3, 0.2, 0.18]},
@@ -599,6 +609,8 @@ MATERIALS = {
 
 def write_looks():
     sight_stripes().save(os.path.join(ASSETS, "Texture", "Race_SightStripes.png"))
+    for name, mesh in dressing_meshes().items():
+        write_json(os.path.join(ASSETS, "Mesh", "Race", name + ".json"), mesh.to_json())
     for name, doc in MATERIALS.items():
         write_json(os.path.join(ASSETS, "Material", name + ".json"), doc, compact=False)
 

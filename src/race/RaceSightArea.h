@@ -35,8 +35,8 @@ public:
     Ref<Transform> m_Ghost;
     Ref<MeshFilter> m_Filter;  // on this object, beside its renderer
     float m_WarnSeconds = 4.f;
-    Color m_WarnColor{1.f, 0.85f, 0.2f, 0.5f};
-    Color m_LookColor{1.f, 0.2f, 0.15f, 0.6f};
+    Color m_WarnColor{1.f, 0.88f, 0.2f, 0.65f};
+    Color m_LookColor{1.f, 0.18f, 0.12f, 0.7f};
     // Floor tops along the course, in this object's space: (z where a floor starts, its top),
     // in increasing z. The area lies m_Lift above the floor under each of its points.
     std::vector<glm::vec2> m_Floors;
