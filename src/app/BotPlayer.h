@@ -45,6 +45,9 @@ public:
         double hunterOfferChance = 0.25;
         // The revive offer of a caught racer; otherwise it closes the offer or lets it run out.
         double reviveChance = 0.75;
+        // A look the racer does not hide from: a player is caught now and then, which plays
+        // the revive offer.
+        double carelessLookChance = 0.1;
         // The scene generator's list of the buttons no type tells apart (BotTargets::ListFor);
         // empty: the game scene's list.
         std::filesystem::path targetsFile = {};
@@ -155,6 +158,8 @@ private:
     std::vector<Ref<JumpTrigger>> pads_;
     double courseSeenAt_ = -1e9;
     bool hideSpotFound_ = false;
+    bool alarmHeard_ = false;  // the warning of the coming look was on at the last look
+    bool careless_ = false;    // this look the racer runs on in the open
     glm::vec3 raceHideSpot_{0.f};
     double lastTurnChange_ = 0.0;
     double now_ = 0.0;

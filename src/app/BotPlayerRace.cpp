@@ -1,6 +1,7 @@
 // The bot races as a player does: it holds toward the finish, steering round what stands in
 // its way, walks onto a jump pad to cross a gap, and at the alarm runs into the shadow of a
-// wall, where the ghost's look cannot reach it, and stands still until the look is over.
+// wall, where the ghost's look cannot reach it, and stands still until the look is over. Now
+// and then (a seeded chance per look) it runs on in the open and is caught, as players are.
 //
 // A wall's shadow lies on the far side of the wall from the ghost's eyes. The ghost floats a
 // fixed distance ahead of the racer while it runs, so the spot is worked out for the eyes as
@@ -66,7 +67,11 @@ void BotPlayer::OnRace(Scene& scene) {
         return;
     LookAtCourse(scene);
     const glm::vec3 at = racer->transform().position();
-    if (GhostAboutToLook() && !FinishBeforeTheScan(*racer)) {
+    const bool alarm = GhostAboutToLook();
+    if (alarm && !alarmHeard_)
+        careless_ = Chance(settings_.carelessLookChance);
+    alarmHeard_ = alarm;
+    if (alarm && !careless_ && !FinishBeforeTheScan(*racer)) {
         if (!hideSpotFound_)
             hideSpotFound_ = ChooseRaceHideSpot(at, raceHideSpot_);
         if (hideSpotFound_) {
