@@ -2,14 +2,15 @@
 # Plays the bot over many seeds, each from a fresh save, and checks that every run ends:
 # exit 0, no error line in its output, and no race longer than a few minutes of game time.
 #
-#   tools/sweep_seeds.sh [--exe PATH] [--first N] [--last N] [--levels N]
-#                        [--ads earned|closed|unavailable] [--jobs N] [--max-race SECONDS]
+#   tools/sweep_seeds.sh [--exe PATH] [--first N] [--last N] [--levels N] [--ads MODE]
+#                        [--jobs N] [--max-race SECONDS]
 #
-# Defaults: the release build, seeds 0 to 49, 20 levels each, every advertisement earned, 4
-# runs at a time, races of at most 180 s. Prints one line per seed, then a summary with the
-# median and the longest race of all seeds, then how often the bot pressed each button of the
-# result cards and offers; exits 1 when any seed failed. The event log and output of a failed
-# seed are kept and named in its line.
+# Defaults: the release build, seeds 0 to 49, 20 levels each, every advertisement earned (--ads
+# takes every mode the game's --ads does: closed, unavailable, never, ...), 4 runs at a time,
+# races of at most 180 s. Prints one line per seed, then a summary with the median and the
+# longest race of all seeds, then how often the bot pressed each button of the result cards
+# and offers; exits 1 when any seed failed. The event log and output of a failed seed are kept
+# and named in its line.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,8 +23,8 @@ jobs=4
 max_race=180
 
 usage() {
-    echo "usage: $0 [--exe PATH] [--first N] [--last N] [--levels N]" \
-         "[--ads earned|closed|unavailable] [--jobs N] [--max-race SECONDS]" >&2
+    echo "usage: $0 [--exe PATH] [--first N] [--last N] [--levels N] [--ads MODE]" \
+         "[--jobs N] [--max-race SECONDS]" >&2
     exit 2
 }
 
@@ -40,15 +41,20 @@ while [ $# -gt 0 ]; do
         *) usage ;;
     esac
 done
-case "$ads" in
-    earned | closed | unavailable) ;;
-    *) echo "--ads takes earned, closed or unavailable, not \"$ads\"" >&2; exit 2 ;;
-esac
 [ -x "$exe" ] || { echo "no game binary at $exe (build the release preset first)" >&2; exit 2; }
 export HH_ASSETS="${HH_ASSETS:-$root/assets}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sweep.XXXXXX")
 keep=0
+
+# The game knows its advertisement modes: a run of no time takes or refuses this one.
+if ! "$exe" --headless --seconds 0 --ads "$ads" --save "$work/probe.db" >"$work/probe" 2>&1; then
+    echo "the game does not take --ads \"$ads\":" >&2
+    grep -m 3 -e '--ads' "$work/probe" >&2
+    rm -rf "$work"
+    exit 2
+fi
+rm -f "$work"/probe*
 
 # One seed: writes its line to $work/<seed>.line, the length of each of its races, one a line,
 # to $work/<seed>.races, and each button the bot pressed on purpose to $work/<seed>.presses.
