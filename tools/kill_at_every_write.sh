@@ -11,16 +11,16 @@
 # the gold. A second sweep makes the N-th write fail with ENOSPC instead; the run goes on, and
 # when it ends its save must hold everything the uninterrupted run's does.
 #
-# HH_KILL_JOBS (default 3) runs at once. Needs strace (tools/debian-packages.txt) and the release
-# build (build/release/src/app/haunthide). Prints one summary line per sweep; exits 1 when a
-# save is found between two states, or is lost.
+# HH_KILL_JOBS (default 3) runs at once; HH_KILL_EXE names another build of the game (default
+# the release build, build/release/src/app/haunthide). Needs strace (tools/debian-packages.txt).
+# Prints one summary line per sweep; exits 1 when a save is found between two states, or is lost.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seed=${1:-7}
 seconds=${2:-226}
 jobs=${HH_KILL_JOBS:-3}
-game=build/release/src/app/haunthide
+game=${HH_KILL_EXE:-build/release/src/app/haunthide}
 [[ -x "$game" ]] || { echo "no $game: cmake --preset release && cmake --build --preset release" >&2; exit 2; }
 command -v strace >/dev/null || { echo "strace is missing (tools/install-deps.sh installs it)" >&2; exit 2; }
 

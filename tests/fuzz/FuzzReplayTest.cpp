@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kTargets[] = {"scene",      "prefab", "material", "mesh",  "animation",
-                                "properties", "config", "wav",      "prefs", "plist",
-                                "replay"};
+                                "properties", "config", "wav",      "prefs", "schema",
+                                "plist",      "replay"};
 
 void AddFolder(const fs::path& folder, std::string_view ending, std::vector<fs::path>& out) {
     std::error_code ec;

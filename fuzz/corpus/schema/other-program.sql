@@ -1,0 +1,2 @@
+CREATE TABLE scores (name, points);
+INSERT INTO scores VALUES ('a', 1);
