@@ -94,25 +94,25 @@ void SqliteKeyValueStore::Open() {
         case SaveDatabase::Status::Unavailable:
             // Ours and locked by us, so the file is tried again at the next writes: a disk that
             // was full at the start must not cost the whole session.
-            retryOpen_ = true;
-            LoadReadOnly("cannot be written (" + opened.error + ")");
+            retryOpen_ = LoadReadOnly("cannot be written (" + opened.error + ")");
             return;
     }
 }
 
 // The progress in the file is still the player's: read it, and play on in memory.
-void SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
+bool SqliteKeyValueStore::LoadReadOnly(const std::string& reason) {
     SaveDatabase::OpenResult opened = SaveDatabase::Open(path_, SaveDatabase::Access::ReadOnly);
     if (opened.status != SaveDatabase::Status::Ok) {
         Debug::LogError("Cannot use save file " + Quoted(path_) + " (" + reason +
                         "; reading it: " + opened.error + ")" + kMemoryOnly);
-        return;
+        return false;
     }
     values_ = std::move(opened.values);
     ReportRows(opened.notes);
     Debug::LogError("Save file " + Quoted(path_) + " " + reason +
                     "; its progress was loaded read-only and this session's changes are kept in "
                     "memory only");
+    return true;
 }
 
 void SqliteKeyValueStore::MoveAsideAndReopen(const std::string& reason) {
@@ -257,10 +257,11 @@ bool SqliteKeyValueStore::OpenAgain() {
     return true;
 }
 
+// Every key held goes into the file again. Rows of the file that are not held (rows that could
+// not be read) are left as they are.
 void SqliteKeyValueStore::MarkAllUnstored() {
-    std::vector<std::string> keys = values_.Keys();
-    unstored_.keys = std::set<std::string>(keys.begin(), keys.end());
-    unstored_.all = true;
+    for (std::string& key : values_.Keys())
+        unstored_.keys.insert(std::move(key));
 }
 
 // Writes to a file that is no longer at its path are lost with it: when the file (or its

@@ -78,7 +78,7 @@ private:
     };
 
     void Open();
-    void LoadReadOnly(const std::string& reason);
+    bool LoadReadOnly(const std::string& reason);
     void MoveAsideAndReopen(const std::string& reason);
     bool Reconnect(std::string& error);
     void ReportRows(const std::vector<std::string>& notes) const;
