@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Kills the game at every disk write of a bot run and checks what the save holds afterwards.
 #
-#   tools/kill_at_every_write.sh [SEED] [SECONDS]     (default: seed 7, 226 s of game time)
+#   tools/kill_at_every_write.sh [SEED] [SECONDS]
 #
-# The default run reaches its first two purchases (the skin for 1000 gold at 163.55 s, the map
-# for 1000 gold at 225.07 s). A first run under strace counts the save's writes (pwrite64); then
-# for every N the run is repeated from a fresh save and killed (SIGKILL) at its N-th write, and
+# Default: seed 7, played up to a second past its second purchase (a first run finds when; for
+# seed 7 the skin for 1000 gold and then the map). A run under strace counts the save's writes
+# (pwrite64); then for every N the run is repeated from a fresh save and killed (SIGKILL) at its
+# N-th write, and
 # the save it leaves must hold a state the uninterrupted run passed through: the level, the gold
 # and both bought rows of one moment, never the gold taken without the row or the row without
 # the gold. A second sweep makes the N-th write fail with ENOSPC instead; the run goes on, and
@@ -18,7 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seed=${1:-7}
-seconds=${2:-226}
+seconds=${2:-}
 jobs=${HH_KILL_JOBS:-3}
 game=${HH_KILL_EXE:-build/release/src/app/haunthide}
 [[ -x "$game" ]] || { echo "no $game: cmake --preset release && cmake --build --preset release" >&2; exit 2; }
@@ -27,6 +28,15 @@ command -v strace >/dev/null || { echo "strace is missing (tools/install-deps.sh
 work=$(mktemp -d)
 [[ -n "${HH_KILL_KEEP:-}" ]] && echo "keeping $work"
 trap '[[ -n "${HH_KILL_KEEP:-}" ]] || rm -rf "$work"' EXIT
+
+if [[ -z "$seconds" ]]; then
+  "$game" --headless --bot --seed "$seed" --seconds 1800 --save "$work/find.db" \
+    --events "$work/find-events.txt" >/dev/null 2>&1 || true
+  second=$(awk '$2 == "gold" && $3 ~ /^-/ { if (++n == 2) { print $1; exit } }' \
+    "$work/find-events.txt")
+  [[ -n "$second" ]] || { echo "seed $seed makes no second purchase in 1800 s" >&2; exit 2; }
+  seconds=$(awk -v t="$second" 'BEGIN { printf "%d", t + 1 }')
+fi
 export game seed seconds work
 
 # One run under strace; extra arguments go to strace. Leaves run-$1/save.db.
