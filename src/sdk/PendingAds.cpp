@@ -1,6 +1,5 @@
 #include "sdk/PendingAds.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/log/Debug.h"
