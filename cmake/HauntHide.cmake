@@ -103,6 +103,20 @@ function(hh_test name)
   endforeach()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${extra})
+  hh_whole_and_shuffled(${name} ${extra})
+endfunction()
+
+# hh_whole_and_shuffled(<name> [test properties...]): one more test, <name>.whole_and_shuffled,
+# that runs the whole binary in one process in order, then once shuffled under each of three
+# seeds (1, 2, 3). One process per test, as the discovered tests run, hides state that leaks
+# from one test into the next.
+function(hh_whole_and_shuffled name)
+  add_test(NAME ${name}.whole_and_shuffled
+    COMMAND sh -c "\"$0\" --gtest_brief=1 && for seed in 1 2 3; do \"$0\" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=$seed || exit 1; done"
+            $<TARGET_FILE:${name}>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name}.whole_and_shuffled PROPERTIES TIMEOUT 1200
+    ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${ARGN})
 endfunction()
 
 # Suites that draw through Mesa's software OpenGL: it runs a thread per core, and
@@ -126,6 +140,7 @@ function(hh_plain_test name)
   set_property(GLOBAL PROPERTY HH_PLAIN_MODULES_${name} ${ARG_MODULES})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  hh_whole_and_shuffled(${name})
 endfunction()
 
 # Compiles the sources of every module in the closure into target, with the modules' include

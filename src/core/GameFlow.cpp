@@ -1,5 +1,6 @@
 #include "core/GameFlow.h"
 
+#include "core/Singleton.h"
 #include "platform/scene/MissingReference.h"
 #include "platform/scene/Scene.h"
 
@@ -15,7 +16,8 @@ Ref<GameFlow>& Slot() {
 
 GameFlow& GameFlow::Instance() {
     Ref<GameFlow>& slot = Slot();
-    if (GameFlow* registered = slot.TryGet())
+    if (GameFlow* registered = slot.TryGet();
+        registered != nullptr && !SingletonOfAnotherScene(*registered, nullptr))
         return *registered;
     if (GameFlow* found = Scene::Current().FindObjectOfType<GameFlow>()) {
         slot = Ref<GameFlow>(found);

@@ -3,6 +3,11 @@
 // the scene, else creates an object named after the type carrying a new one. A second
 // component of the same type removes its whole object when it wakes. Base is the component
 // class the singleton builds on (a game class may put an interface of its own between).
+//
+// A singleton belongs to the scene that made it. The slots are process-wide, so a second live
+// scene whose singletons wake, or are asked for, while the first scene's are registered is a
+// programmer error (a scene left alive by a test, say): it is reported naming both, and the
+// current scene's component takes the slot.
 
 #include "platform/data/Reflector.h"
 #include "platform/scene/Ref.h"
@@ -11,12 +16,17 @@
 
 namespace hh {
 
+// True, after reporting the misuse, when `registered` lives in another scene than the current
+// one (newcomer, when given, is the current scene's component that wakes).
+bool SingletonOfAnotherScene(const Component& registered, const Component* newcomer);
+
 template <class T, class Base = Component>
 class Singleton : public Base {
 public:
     static T& Instance() {
         Ref<T>& slot = Slot();
-        if (T* registered = slot.TryGet())
+        if (T* registered = slot.TryGet();
+            registered && !SingletonOfAnotherScene(*registered, nullptr))
             return *registered;
         Scene& scene = Scene::Current();
         if (T* found = scene.FindObjectOfType<T>()) {
@@ -38,7 +48,8 @@ protected:
     bool SingletonAwake() {
         Ref<T>& slot = Slot();
         T* self = static_cast<T*>(this);
-        if (T* registered = slot.TryGet(); registered != nullptr && registered != self) {
+        if (T* registered = slot.TryGet(); registered != nullptr && registered != self &&
+                                           !SingletonOfAnotherScene(*registered, self)) {
             this->scene().Destroy(this->gameObject());
             return false;
         }

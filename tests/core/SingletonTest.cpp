@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "support/ExpectMisuse.h"
 
 namespace hh::test {
 namespace {
@@ -42,6 +43,25 @@ TEST(Singleton, FindsAnExistingComponentBeforeCreating) {
     Lonely& placed = scene.CreateObject("Placed").AddComponent<Lonely>();
     EXPECT_EQ(&Lonely::Instance(), &placed);
     EXPECT_EQ(scene.RootObjects().size(), 1u);
+}
+
+// Singletons belong to the scene that made them: one still registered from a scene that lives
+// on is a programmer error when a second scene's wakes or asks, and the report names both.
+TEST(Singleton, ASecondLiveScenesSingletonWakingIsAnErrorNamingBoth) {
+    Scene first;
+    first.CreateObject("First").AddComponent<Lonely>();
+    Scene second;
+    EXPECT_MISUSE(second.CreateObject("Second").AddComponent<Lonely>(),
+                  "the Lonely on 'First' of another live scene .* the Lonely on 'Second', "
+                  "which wakes in the current scene");
+}
+
+TEST(Singleton, ASecondLiveSceneAskingIsAnErrorNamingTheFirstsSingleton) {
+    Scene first;
+    first.CreateObject("First").AddComponent<Lonely>();
+    Scene second;
+    EXPECT_MISUSE(Lonely::Instance(),
+                  "the Lonely on 'First' of another live scene .* a lookup from the current scene");
 }
 
 }  // namespace

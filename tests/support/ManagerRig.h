@@ -1,7 +1,8 @@
 #pragma once
 // What every game fixture starts from: the process-wide services a headless game needs (an
 // in-memory save, the seeded random service, the recording audio backend, the event log, empty
-// SDK callback slots, no review prompts, a simulated publisher) and the managers that must wake
+// SDK callback slots, no review prompts, a simulated publisher, a resource cache that has
+// loaded and reported nothing yet) and the managers that must wake
 // before anything asks for them (the main-thread dispatcher, the SDK glue, the sound manager
 // with its three sources).
 
@@ -15,6 +16,7 @@
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "sdk/VarnoSDKManager.h"
 #include "sdk/config/StaticOtherConfig.h"
@@ -31,6 +33,7 @@ public:
     // releases the answers (ReleaseAnswers), and the next frame delivers them.
     explicit GameServices(bool threaded = false) {
         PlayerPrefs::SetStore(std::make_unique<MemoryKeyValueStore>());
+        Resources::UnloadAll();  // a missing name is reported once per process otherwise
         Random::InitState(7);
         audio = &Audio::UseNullBackend();
         EventLog::StartRecording();
