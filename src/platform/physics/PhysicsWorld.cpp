@@ -7,11 +7,11 @@
 // a callback that removes a collider simply makes later events about it vanish.
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 
 #include "platform/log/Debug.h"
+#include "platform/log/Misuse.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsObjects.h"
@@ -117,7 +117,10 @@ void PhysicsWorld::Impl::PrepareQuery() {
 
 std::optional<RayCaster> PhysicsWorld::Impl::Cast(const Ray& ray, float maxDistance, int layerMask,
                                                   bool collectAll) {
-    assert(!busy && "no queries inside a query or a step");
+    if (HH_MISUSE_IF(busy,
+                     "Physics: a ray query inside a query or a physics step; it hits "
+                     "nothing."))
+        return std::nullopt;
     PrepareQuery();
     float length = 0.f;
     if (!RayLength(ray, maxDistance, length))

@@ -1,6 +1,6 @@
 #include "platform/prefs/MemoryKeyValueStore.h"
 
-#include <cassert>
+#include "platform/log/Misuse.h"
 
 namespace hh {
 
@@ -41,13 +41,19 @@ void MemoryKeyValueStore::BeginTransaction() {
 }
 
 void MemoryKeyValueStore::CommitTransaction() {
-    assert(depth_ > 0 && "CommitTransaction without BeginTransaction");
+    if (HH_MISUSE_IF(depth_ == 0,
+                     "MemoryKeyValueStore::CommitTransaction without "
+                     "BeginTransaction; nothing to commit."))
+        return;
     if (--depth_ == 0)
         before_.reset();
 }
 
 void MemoryKeyValueStore::RollbackTransaction() {
-    assert(depth_ > 0 && "RollbackTransaction without BeginTransaction");
+    if (HH_MISUSE_IF(depth_ == 0,
+                     "MemoryKeyValueStore::RollbackTransaction without "
+                     "BeginTransaction; nothing to roll back."))
+        return;
     if (before_)
         values_ = *before_;
     if (--depth_ == 0)

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/log/Debug.h"
+#include "platform/log/Misuse.h"
 #include "platform/prefs/SaveDatabase.h"
 #include "platform/prefs/SaveFileAside.h"
 #include "platform/prefs/SaveFileLock.h"
@@ -206,6 +207,10 @@ void SqliteKeyValueStore::BeginTransaction() {
 }
 
 void SqliteKeyValueStore::CommitTransaction() {
+    if (HH_MISUSE_IF(depth_ == 0,
+                     "SqliteKeyValueStore::CommitTransaction without "
+                     "BeginTransaction; nothing to commit."))
+        return;
     values_.CommitTransaction();
     if (--depth_ > 0)
         return;
@@ -215,6 +220,10 @@ void SqliteKeyValueStore::CommitTransaction() {
 
 // Nothing of the group reached the file, so the file and the marks go back with the values.
 void SqliteKeyValueStore::RollbackTransaction() {
+    if (HH_MISUSE_IF(depth_ == 0,
+                     "SqliteKeyValueStore::RollbackTransaction without "
+                     "BeginTransaction; nothing to roll back."))
+        return;
     values_.RollbackTransaction();
     if (unstoredBefore_)
         unstored_ = *unstoredBefore_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/log/Misuse.h"
 #include "platform/scene/HierarchyVersion.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -31,7 +32,8 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
-    assert(layer >= 0 && layer < 32);
+    HH_MISUSE_IF(layer < 0 || layer > 31, "GameObject::SetLayer: layer " + std::to_string(layer) +
+                                              " of '" + name_ + "' is outside 0..31; clamped.");
     layer_ = std::clamp(layer, 0, 31);
 }
 

@@ -27,7 +27,7 @@ public:
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
-    // Layer index 0..31.
+    // Layer index 0..31; another index is a misuse (clamped into the range).
     int layer() const { return layer_; }
     void SetLayer(int layer);
 

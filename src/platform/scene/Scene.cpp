@@ -5,6 +5,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/log/EventLog.h"
+#include "platform/log/Misuse.h"
 #include "platform/scene/CallbackGuard.h"
 #include "platform/scene/MainThread.h"
 #include "platform/scene/MissingReference.h"
@@ -106,6 +107,9 @@ GameObject& Scene::MakeObject(std::string name, Transform* parent, bool active) 
 void Scene::Destroy(GameObject& object) {
     if (object.isDestroyed())
         return;
+    if (HH_MISUSE_IF(&object.scene() != this,
+                     "Scene::Destroy: '" + object.name() + "' belongs to another scene; it stays."))
+        return;
     object.MarkDestroyed();
     destroyQueue_.emplace_back(&object, object.lifeToken());
 }
@@ -113,10 +117,14 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.isDestroyed())
         return;
-    if (&component == &component.transform()) {
-        Debug::LogError("A Transform cannot be destroyed on its own; destroy its GameObject.");
+    if (HH_MISUSE_IF(&component == &component.transform(),
+                     "Scene::Destroy: the Transform of '" + component.gameObject().name() +
+                         "' cannot be destroyed on its own; destroy its GameObject."))
         return;
-    }
+    if (HH_MISUSE_IF(&component.scene() != this, "Scene::Destroy: a component of '" +
+                                                     component.gameObject().name() +
+                                                     "' belongs to another scene; it stays."))
+        return;
     component.destroyed_ = true;
     GameObject::ComponentSetChanged();
     destroyQueue_.emplace_back(&component, component.lifeToken());

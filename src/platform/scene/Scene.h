@@ -75,6 +75,8 @@ public:
     // no component wakes before its fields are set.
     GameObject& CreateInactiveObject(std::string name, Transform* parent = nullptr);
 
+    // Destroying a Transform on its own, or an object or component of another scene, is a
+    // misuse (platform/log/Misuse.h): nothing is destroyed.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     // Deletes an object tree at once, with no callbacks. Only for trees that never ran.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/log/Misuse.h"
 #include "platform/math/MathUtil.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/HierarchyVersion.h"
@@ -124,10 +125,23 @@ std::uint64_t HierarchyVersion() {
     return g_hierarchyVersion;
 }
 
+bool Transform::RefusesParent(const Transform& parent) const {
+    const std::string& name = gameObject().name();
+    const std::string& parentName = parent.gameObject().name();
+    if (HH_MISUSE_IF(&parent == this || parent.IsChildOf(*this),
+                     "Transform::SetParent: '" + name + "' cannot go under '" + parentName +
+                         "', which is itself or below it (a cycle); it keeps its parent.")) {
+        return true;
+    }
+    return HH_MISUSE_IF(&parent.gameObject().scene() != &gameObject().scene(),
+                        "Transform::SetParent: '" + name + "' cannot go under '" + parentName +
+                            "' of another scene; it keeps its parent.");
+}
+
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_)
         return;
-    if (parent != nullptr && (parent == this || parent->IsChildOf(*this)))
+    if (parent != nullptr && RefusesParent(*parent))
         return;
     glm::vec3 pos = position();
     glm::quat rot = rotation();

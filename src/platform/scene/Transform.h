@@ -57,7 +57,8 @@ public:
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // keepWorld: keep the world pose (local values recomputed); otherwise keep local values.
-    // Reparenting under one of its own descendants is refused.
+    // A parent that is this transform, one of its descendants or of another scene is a misuse
+    // (platform/log/Misuse.h): the transform keeps its parent.
     void SetParent(Transform* parent, bool keepWorld = true);
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -75,6 +76,9 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+
+    // True, after reporting the misuse, when SetParent may not put this under parent.
+    bool RefusesParent(const Transform& parent) const;
 
     void DetachFromParent();
 

@@ -10,6 +10,7 @@
 #include "platform/prefs/MemoryKeyValueStore.h"
 #include "platform/prefs/PrefsTransaction.h"
 #include "platform/prefs/SqliteKeyValueStore.h"
+#include "support/ExpectMisuse.h"
 #include "support/ScratchDir.h"
 
 namespace hh {
@@ -120,6 +121,18 @@ TEST_P(KeyValueStoreTest, TransactionsCommitOrPutEverythingBack) {
     EXPECT_EQ(store_->Get("SkinShopItem3"), PrefValue(1000));
     store_->Set("LevelId", 2);  // the store works on after a rollback
     EXPECT_EQ(store_->Get("LevelId"), PrefValue(2));
+}
+
+// Ending a group that never began is a misuse; the store goes on as it was.
+TEST_P(KeyValueStoreTest, EndingAGroupThatNeverBeganIsAMisuse) {
+    store_->Set("Gold", 7);
+    EXPECT_MISUSE(store_->CommitTransaction(), "CommitTransaction without BeginTransaction");
+    EXPECT_MISUSE(store_->RollbackTransaction(), "RollbackTransaction without BeginTransaction");
+    {
+        PrefsTransaction group(*store_);
+        store_->Set("Gold", 8);
+    }
+    EXPECT_EQ(store_->Get("Gold"), PrefValue(8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, KeyValueStoreTest,
