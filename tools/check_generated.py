@@ -3,7 +3,9 @@
 
 Copies tools/ and assets/ into a temporary folder, runs every generator there in order, and
 compares each file a generator wrote with the committed one, byte for byte. A file that differs
-or is not committed fails with its name and the command that regenerates it.
+or is not committed fails with its name and the command that regenerates it. A file under
+assets/ that no generator writes fails too (left behind by a renamed or removed generator, or
+made by hand), unless it is one of the few hand-made files listed in HAND_MADE.
 
     python3 tools/check_generated.py        # exit 1 on any difference
 """
@@ -31,6 +33,16 @@ GENERATORS = [
 # icons, which the android package test compares).
 CHECKERS = {"check_generated.py", "check_modules.py", "check_asset_reads.py", "android_icons.py"}
 
+# The files under assets/ that no generator writes, each with where it comes from.
+HAND_MADE = {
+    "Fonts/DejaVuSans.ttf": "the DejaVu fonts, as released",
+    "Fonts/DejaVuSans-Bold.ttf": "the DejaVu fonts, as released",
+    "Fonts/DejaVuSans-LICENSE.txt": "the DejaVu fonts' licence",
+    "project.json": "project settings (layers, physics), edited by hand",
+    "scenes/game.navmesh": "baked by bake_navmesh; the test navmesh_baked_tiles_match_the_scene "
+                           "compares it with the scene",
+}
+
 OLD = 1_000_000_000  # the copies' time stamp: anything newer was written by a generator
 
 
@@ -52,6 +64,22 @@ def written_since(folder, seen):
             rel = os.path.relpath(path, folder)
             if rel not in seen and os.stat(path).st_mtime > OLD + 1:
                 yield rel
+
+
+def orphans(folder, written):
+    """Files under folder that no generator wrote and nobody listed as hand-made, and listed
+    hand-made files that are not there."""
+    out = []
+    for dirpath, _, files in os.walk(folder):
+        for name in files:
+            rel = os.path.relpath(os.path.join(dirpath, name), folder)
+            if rel not in written and rel.replace(os.sep, "/") not in HAND_MADE:
+                out.append("assets/%s is written by no generator; delete it, or name the "
+                           "generator that should write it, or list it in HAND_MADE" % rel)
+    for rel in sorted(HAND_MADE):
+        if not os.path.isfile(os.path.join(folder, rel)):
+            out.append("assets/%s is listed in HAND_MADE but is not there" % rel)
+    return sorted(out)
 
 
 def same_bytes(a, b):
@@ -87,11 +115,13 @@ def main():
                 elif not same_bytes(committed, os.path.join(assets, rel)):
                     problems.append("assets/%s differs from what %s writes; run it and commit"
                                     % (rel, command))
+        problems += orphans(assets, seen)
     for p in problems:
         print(p)
     if problems:
         return 1
-    print("generated assets match: %d files from %d generators" % (len(seen), len(GENERATORS)))
+    print("generated assets match: %d files from %d generators, %d hand-made"
+          % (len(seen), len(GENERATORS), len(HAND_MADE)))
     return 0
 
 

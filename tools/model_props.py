@@ -374,18 +374,6 @@ PROPS = {
     "WaterCooler": water_cooler, "Blocks": toy_blocks, "Present": present,
 }
 
-# Suggested disguise props per room (map index order); each room has 14 kinds.
-ROOM_PROPS = {
-    "Bedroom": ["Teddy", "Lamp", "Chair", "Book", "Ball", "Clock", "Plant", "Box", "Duck",
-                "Vase", "Drum", "Present", "Stool", "Robot"],
-    "Kindergarten": ["Blocks", "Duck", "Ball", "Teddy", "Robot", "Drum", "Stool", "Bucket",
-                     "Cone", "Box", "Pumpkin", "Plant", "Present", "Book"],
-    "Office": ["Chair", "Lamp", "Plant", "Cactus", "Bin", "WaterCooler", "Box", "Book", "Clock",
-               "Vase", "Trophy", "Stool", "Speaker", "Bucket"],
-    "Stage": ["Speaker", "Microphone", "Drum", "Trophy", "Barrel", "Cone", "Present", "Pumpkin",
-              "Lamp", "Box", "Chair", "Vase", "Stool", "Bucket"],
-}
-
 
 def build(stem):
     m = Mesh()
