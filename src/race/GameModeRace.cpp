@@ -267,8 +267,9 @@ void GameModeRace::CloseReviveOffer() {
 
 void GameModeRace::RaceGameHide() {
     CloseReviveOffer();
-    // Asked after the race ended (the lost race's retry), the answer belongs to no race.
-    const int race = CurrentStage() == RaceStage::Settlement ? -1 : m_RaceNumber;
+    // Asked after the race ended (the lost race's retry), the answer finds the race ended or
+    // the next one started: ReviveStillWanted drops it either way.
+    const int race = m_RaceNumber;
     VarnoSDKManager::Instance().OnShowRaceReviveRVAd(
         IfAlive(this,
                 [race](GameModeRace& mode, bool earned) {

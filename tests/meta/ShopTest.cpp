@@ -376,6 +376,7 @@ TEST(ShopCatalogTest, RowStatesFollowTheOrderOfTheRule) {
         {0, 3, 5, ShopRowState::Unlocked, true},  // an edited save past the goal
         {1000, 0, 999, ShopRowState::GoldLocked, false},
         {1000, 0, 1000, ShopRowState::Unlocked, true},
+        {1000, 0, 1500, ShopRowState::Unlocked, true},  // an edited save past the price
         {1000, 2, 1, ShopRowState::GoldLocked, false},  // the price is shown first
     };
     for (const auto& c : cases) {

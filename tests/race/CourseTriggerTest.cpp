@@ -202,6 +202,26 @@ TEST_F(CourseTriggerTest, TheWanderingLandingStaysInsideTheLandingZone) {
     EXPECT_FALSE(log.Contains("floor of its start"));
 }
 
+// With no landing zone around the spot the scene put, the spot wanders within 1 of it, both
+// nearer and farther.
+TEST_F(CourseTriggerTest, WithoutALandingZoneTheSpotWandersWithinOneOfItsPlace) {
+    GameObject& f = Figure();
+    scene->FindByPath("Course/LandingZone")->transform().SetPosition({-30.f, kHigh, -30.f});
+    Build();
+    EXPECT_FLOAT_EQ(jump->m_LandingMinZ, kLanding.z - 1.f);
+    EXPECT_FLOAT_EQ(jump->m_LandingMaxZ, kLanding.z + 1.f);
+    float lowest = kLanding.z, highest = kLanding.z;
+    for (int launch = 0; launch < 100; ++launch) {
+        jump->Launch(f);
+        lowest = std::min(lowest, landing->position().z);
+        highest = std::max(highest, landing->position().z);
+    }
+    EXPECT_GE(lowest, kLanding.z - 1.f);
+    EXPECT_LT(lowest, kLanding.z - 0.5f);
+    EXPECT_LE(highest, kLanding.z + 1.f);
+    EXPECT_GT(highest, kLanding.z + 0.5f);
+}
+
 // A figure launched by one pad and then by another has one traversal loop, on the pad that
 // launched it last: two loops would cross one link twice in the same frame.
 TEST_F(CourseTriggerTest, AFigureHasOneTraversalLoopWhicheverPadStartedIt) {

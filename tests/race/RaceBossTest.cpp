@@ -257,6 +257,24 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ReviveAfterTheRace,
                                            Varno::SimulatedAdOutcome::Closed,
                                            Varno::SimulatedAdOutcome::Unavailable));
 
+// Asked for after its race ended and answered while the result card is still up: the answer
+// changes nothing, the lost race stays lost.
+TEST_P(ReviveAfterTheRace, AnAnswerWhileTheResultIsUpDoesNothing) {
+    ASSERT_TRUE(RunToTheOffer());
+    RunUntilStage(RaceStage::Settlement, 8.0);
+    ASSERT_EQ(Stage(), RaceStage::Settlement);
+
+    SetAds(GetParam());
+    race->RaceGameHide();
+    SettleAds();
+    RunSeconds(1.0);
+    EXPECT_EQ(Stage(), RaceStage::Settlement);
+    EXPECT_FALSE(race->m_IsRevived);
+    EXPECT_FALSE(hud->WaitReplayPanel->activeSelf());
+    EXPECT_FALSE(gm->IsWin());
+    EXPECT_EQ(settlement->shown, std::vector<std::string>{"lose 0"});
+}
+
 // The course unloaded while the revive advertisement plays: its answer finds no race and
 // does nothing.
 using ReviveAnsweredWhenGone = ReviveOffer;

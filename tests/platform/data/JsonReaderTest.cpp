@@ -173,6 +173,8 @@ TEST(JsonReaderTest, KeysThatAreNotPlainNamesAreQuotedInThePath) {
     const std::pair<const char*, const char*> cases[] = {
         {"m_Player", ".m_Player"},
         {"_Color", "._Color"},
+        {"zoom", ".zoom"},  // the last letter and digit of each range are plain too
+        {"MAX_Z9", ".MAX_Z9"},
         {"Body/Hat", "[\"Body/Hat\"]"},
         {"2nd", "[\"2nd\"]"},
         {"", "[\"\"]"},

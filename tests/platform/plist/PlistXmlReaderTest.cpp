@@ -40,6 +40,8 @@ TEST(PlistXmlReaderTest, ReadsEveryKindOfValue) {
         {"entities, character references and CDATA",
          Wrapped("<string>&lt;&amp;&gt;&quot;&apos;&#65;&#x1F600;<![CDATA[<raw&>]]></string>"),
          V(std::string("<&>\"'A\xF0\x9F\x98\x80<raw&>"))},
+        {"the longest character reference", Wrapped("<string>&#x10FFFF;</string>"),
+         V(std::string("\xF4\x8F\xBF\xBF"))},
         {"UTF-8 text as it is", Wrapped("<string>捉迷藏 👻</string>"), V(std::string("捉迷藏 👻"))},
         {"empty elements", Wrapped("<array><string/><dict/><array/><data/></array>"),
          V(Array{V(std::string()), V(Dict{}), V(Array{}), V(PlistData{})})},
