@@ -139,7 +139,7 @@ void BM_BuildGameScene(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildGameScene)->Unit(benchmark::kMillisecond);
 
-// A jump pad shifts its landing spot; the next update makes the link's tile again.
+// A jump pad shifts its landing spot; the next navigation phase makes the link's tile again.
 void BM_MoveLinkEnd(benchmark::State& state) {
     Scene scene;
     RaceCourse(scene);
@@ -149,7 +149,7 @@ void BM_MoveLinkEnd(benchmark::State& state) {
     for (auto _ : state) {
         shift = -shift;
         landing.SetPosition(landing.position() + glm::vec3(0, 0, shift));
-        nav.OnPhase(FramePhase::Tweens, scene);
+        nav.OnPhase(FramePhase::Navigation, scene);
     }
 }
 BENCHMARK(BM_MoveLinkEnd)->Unit(benchmark::kMicrosecond);
