@@ -109,9 +109,9 @@ def map_problems(deps, home):
     reach = {name: closure(name, deps) for name in deps}
     circles = set()
     for name in deps:
-        circle = tuple(sorted(m for m in reach[name] if m != name and m in reach and name in reach[m]))
-        if circle:
-            circles.add(tuple(sorted(circle + (name,))))
+        others = [m for m in reach[name] if m != name and name in reach.get(m, ())]
+        if others:
+            circles.add(tuple(sorted(others + [name])))
     for circle in sorted(circles):
         problems.append("modules %s depend on each other (a circle)" % ", ".join(circle))
     # An engine or SDK module whose closure holds game or app code has a step up somewhere
