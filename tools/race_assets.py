@@ -412,17 +412,20 @@ def race_game_parts():
     fill = obj("Fill", [stretch(), image("#3DDC84", raycast=False)])
     # Until the player is on the way: what to do after "GO!".
     run_hint = label("RunHint", "Drag to run to the finish!\nHide behind walls at the alarm",
-                     size=(1000, 170), font=50, pos=(70, -450), color="#FFD166")
+                     size=(1000, 170), font=50, pos=(70, -330), color="#FFD166")
     marker_icon = obj("Icon", [rect(pos=(0, 30), size=(150, 150)),
                                image("#FFFFFF", "Icon/icon_ghost", raycast=False)])
     marker_label = label("Label", "GHOST", size=(230, 60), font=36, pos=(0, -80))
     marker = obj("Marker", [rect(size=(200, 230))], [marker_icon, marker_label], active=False)
-    return [
-        label("FindingTip", "Get ready to run!", size=(900, 140), font=72, pos=(0, -420),
-              anchor=(0.5, 1), safe=True),
+    middle_words = [
         label("CountDownText", "3", size=(500, 400), font=260, safe=True),
         label("GoTip", "GO!", size=(700, 320), font=220, color="#3DDC84", safe=True),
         label("HideTip", "HIDE!", size=(800, 320), font=200, color="#FF3B30", safe=True),
+    ]
+    return [
+        label("FindingTip", "Get ready to run!", size=(900, 140), font=72, pos=(0, -420),
+              anchor=(0.5, 1), safe=True),
+        *middle_words,
         obj("GameSlider", [
             rect((0.5, 1), pos=(-70, -200), size=(760, 48), safe=True),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
@@ -438,7 +441,9 @@ def race_game_parts():
         obj("GhostMarker", [stretch(), comp(
             "RaceGhostMarker", m_Marker=ref(marker, "RectTransform"),
             m_Icon=ref(marker_icon, "Image"), m_Label=ref(marker_label, "Text"),
-            m_EdgeMargin=0.13, m_Height=-0.8)], [marker]),
+            m_EdgeMargin=0.13, m_Height=-0.8,
+            m_KeepClear=[ref(words, "RectTransform") for words in middle_words + [run_hint]])],
+            [marker]),
         # On a card of its own, so the ghost's marker under the dimmed HUD never shows
         # through the words.
         obj("TipPanel", [stretch(), image("#000000AA"), comp("Button", pressedScale=1.0)], [

@@ -57,8 +57,35 @@ void RaceGhostMarker::LateUpdate() {
     const bool inView = glm::distance(point, glm::vec2(screen)) < 0.5f && screen.z > 0.f;
     if (m_Icon)
         m_Icon->gameObject().SetActive(!inView);
-    m_Marker->SetScreenPosition(point);
+    Place(point);
     Paint(mood);
+}
+
+void RaceGhostMarker::Place(glm::vec2 point) {
+    m_Marker->SetScreenPosition(point);
+    // The HUD's own words over play have the place: the marker moves up clear of each it
+    // would touch (rising past one may bring it onto another, so a few passes).
+    const bool iconShown = m_Icon && m_Icon->gameObject().activeSelf();
+    RectTransform* words = m_Label ? m_Label->GetComponent<RectTransform>() : nullptr;
+    for (size_t pass = 0; pass <= m_KeepClear.size(); ++pass) {
+        const Rect own =
+            iconShown || words == nullptr ? m_Marker->ScreenRect() : words->ScreenRect();
+        float rise = 0.f;
+        for (const Ref<RectTransform>& keep : m_KeepClear) {
+            RectTransform* r = keep.TryGet();
+            if (r == nullptr)
+                continue;
+            const Rect other = r->ScreenRect();
+            const bool touch = own.x < other.xMax() && other.x < own.xMax() &&
+                               own.y < other.yMax() && other.y < own.yMax();
+            if (touch)
+                rise = std::max(rise, other.yMax() - own.y);
+        }
+        if (rise <= 0.f)
+            return;
+        point.y += rise;
+        m_Marker->SetScreenPosition(point);
+    }
 }
 
 void RaceGhostMarker::Paint(Mood mood) {
@@ -96,6 +123,7 @@ void RaceGhostMarker::Reflect(Reflector<RaceGhostMarker>& r) {
     r.Field("m_Icon", &RaceGhostMarker::m_Icon);
     r.Field("m_Label", &RaceGhostMarker::m_Label);
     r.Field("m_Height", &RaceGhostMarker::m_Height);
+    r.Field("m_KeepClear", &RaceGhostMarker::m_KeepClear);
     r.Field("m_EdgeMargin", &RaceGhostMarker::m_EdgeMargin);
     r.Field("m_WarnSeconds", &RaceGhostMarker::m_WarnSeconds);
     r.Field("m_CalmText", &RaceGhostMarker::m_CalmText);

@@ -7,6 +7,7 @@
 // is open and "CAUGHT!" while it eats. It shows only while the race runs (Moving, Find, Grab).
 
 #include <string>
+#include <vector>
 
 #include "platform/data/Reflector.h"
 #include "platform/math/Color.h"
@@ -31,7 +32,10 @@ public:
     Ref<RectTransform> m_Marker;  // moved over the ghost or to the edge; shown and hidden
     Ref<Graphic> m_Icon;          // tinted by mood
     Ref<Text> m_Label;
-    float m_Height = 3.f;        // world units above the ghost's feet the marker points at
+    float m_Height = 3.f;  // world units above the ghost's feet the marker points at
+    // The HUD's words over play (the countdown, "GO!", "HIDE!", the hint after "GO!"); the
+    // marker never covers them.
+    std::vector<Ref<RectTransform>> m_KeepClear;
     float m_EdgeMargin = 0.12f;  // share of the screen width kept between marker and edge
     float m_WarnSeconds = 4.f;   // a warning this long before each look
     std::string m_CalmText = "GHOST";
@@ -44,6 +48,8 @@ public:
     // Where on the screen (pixels) the marker goes for a ghost at this screen point (z < 0:
     // behind the camera): the point itself when it is well inside, else the nearest edge.
     glm::vec2 MarkerPoint(glm::vec3 screenPoint, glm::vec2 screenSize) const;
+    // Puts the marker at a screen point (pixels), moved up clear of m_KeepClear.
+    void Place(glm::vec2 point);
 
     static void Reflect(Reflector<RaceGhostMarker>& r);
 

@@ -37,6 +37,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "race/RaceGhostMarker.h"
 #include "support/ShippedAssets.h"
 
 namespace hh {
@@ -77,6 +78,11 @@ struct Screenful {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     std::vector<std::pair<std::string, std::string>> texts;
+    // The race ghost's marker, showing only its words, goes here (shares of the screen's width
+    // and height from the bottom left) as the ghost's place on screen puts it; none below 0.
+    glm::vec2 ghostAt{-1.f, -1.f};
+    // No letter of one text lies on a letter of another (the race HUD's words over play).
+    bool textsApart = false;
 };
 
 // The canvases of the game; their children are the panels a screen shows or hides.
@@ -113,13 +119,23 @@ const std::vector<Screenful>& Screens() {
         const std::string hud = "RaceHud/RaceGamePanel/";
         auto race = [&](const std::string& name, std::vector<std::string> parts) {
             Screenful s{name, {}, {}, {}};
-            for (const char* part : {"FindingTip", "CountDownText", "GoTip", "HideTip",
-                                     "GameSlider", "TipPanel", "WaitReplayPanel"})
+            s.textsApart = true;
+            for (const char* part :
+                 {"FindingTip", "CountDownText", "GoTip", "HideTip", "GameSlider", "TipPanel",
+                  "WaitReplayPanel", "GhostMarker/Marker"})
                 s.hidden.push_back(hud + part);
             for (auto& part : parts) {
                 s.shown.push_back(hud + part);
                 std::erase(s.hidden, hud + part);
             }
+            return s;
+        };
+        auto ghost = [&](Screenful s, glm::vec2 at, const char* words) {
+            std::erase(s.hidden, hud + "GhostMarker/Marker");
+            s.shown.push_back(hud + "GhostMarker/Marker");
+            s.hidden.push_back(hud + "GhostMarker/Marker/Icon");
+            s.texts.emplace_back(hud + "GhostMarker/Marker/Label", words);
+            s.ghostAt = at;
             return s;
         };
         const std::string guide = "Canvas/Guide/";
@@ -168,9 +184,18 @@ const std::vector<Screenful>& Screens() {
             result("RaceLosePanel",
                    {{"BaseReward", "200"}, {"AliveReward", "400"}, {"CoinNum", "600"}}),
             race("RaceGathering", {"FindingTip"}),
-            race("RaceRunning", {"GameSlider", "CountDownText"}),
-            race("RaceGo", {"GameSlider", "GoTip"}),
-            race("RaceWarning", {"GameSlider", "HideTip"}),
+            race("RaceStartCountDown", {"CountDownText"}),
+            race("RaceGo", {"GameSlider", "GoTip", "GameSlider/RunHint"}),
+            // The ghost's words under it, where the running view shows it, and in the middle
+            // of the screen, the worst place for them: the big words stay clear either way.
+            ghost(race("RaceCalm", {"GameSlider"}), {0.5f, 0.64f}, "GHOST"),
+            ghost(race("RaceWarning", {"GameSlider", "CountDownText"}), {0.5f, 0.64f}, "TURNING!"),
+            ghost(race("RaceWarningMiddle", {"GameSlider", "CountDownText"}), {0.5f, 0.5f},
+                  "TURNING!"),
+            ghost(race("RaceHideSign", {"GameSlider", "HideTip"}), {0.5f, 0.64f}, "TURNING!"),
+            ghost(race("RaceHideSignMiddle", {"GameSlider", "HideTip"}), {0.5f, 0.5f}, "TURNING!"),
+            ghost(race("RaceLooking", {"GameSlider"}), {0.62f, 0.6f}, "LOOKING!"),
+            ghost(race("RaceEating", {"GameSlider"}), {0.5f, 0.64f}, "CAUGHT!"),
             // The tip and the revive offer are full-screen layers over the rest of the HUD.
             race("RaceTutorialTip", {"TipPanel"}),
             race("RaceRevive", {"WaitReplayPanel", "WaitReplayPanel/Card/ReplayCloseBtn"}),
@@ -329,6 +354,13 @@ TEST_P(ScreenLayoutTest, EverythingIsInsideTheSafeAreaAndNothingCoversText) {
     Show(s);
     for (Canvas* canvas : scene_->FindObjectsOfType<Canvas>())
         canvas->Layout();
+    if (s.ghostAt.x >= 0.f) {
+        auto* marker = scene_->FindObjectOfType<RaceGhostMarker>();
+        ASSERT_NE(marker, nullptr);
+        marker->Place(s.ghostAt * glm::vec2(float(c.width), float(c.height)));
+        for (Canvas* canvas : scene_->FindObjectsOfType<Canvas>())
+            canvas->Layout();
+    }
 
     const Rect screen{0.f, 0.f, float(c.width), float(c.height)};
     const Rect safe = Screen::safeArea();
@@ -360,6 +392,7 @@ TEST_P(ScreenLayoutTest, EverythingIsInsideTheSafeAreaAndNothingCoversText) {
     }
 
     int texts = 0;
+    std::vector<std::pair<Text*, Rect>> letters;  // every letter seen, for textsApart
     for (Text* text : OnScreen<Text>()) {
         const Rect own = text->gameObject().RequireComponent<RectTransform>().ScreenRect();
         for (const Rect& letter : Letters(*text)) {
@@ -367,6 +400,7 @@ TEST_P(ScreenLayoutTest, EverythingIsInsideTheSafeAreaAndNothingCoversText) {
             if (!seen)
                 continue;
             ++texts;
+            letters.emplace_back(text, *seen);
             SCOPED_TRACE(PathOf(text->gameObject()) + " \"" + text->text() + "\"");
             EXPECT_TRUE(Inside(*seen, safe)) << "a letter leaves the safe area";
             EXPECT_TRUE(Inside(letter, own)) << "a letter leaves its text's rectangle";
@@ -378,6 +412,18 @@ TEST_P(ScreenLayoutTest, EverythingIsInsideTheSafeAreaAndNothingCoversText) {
         }
     }
     EXPECT_GT(texts, 0) << "nothing to read on " << s.name;
+    if (s.textsApart) {
+        for (size_t i = 0; i < letters.size(); ++i) {
+            for (size_t j = i + 1; j < letters.size(); ++j) {
+                if (letters[i].first == letters[j].first)
+                    continue;
+                EXPECT_FALSE(Overlap(letters[i].second, letters[j].second))
+                    << PathOf(letters[i].first->gameObject()) << " \"" << letters[i].first->text()
+                    << "\" covers " << PathOf(letters[j].first->gameObject()) << " \""
+                    << letters[j].first->text() << "\"";
+            }
+        }
+    }
 
     for (size_t i = 0; i < covers.size(); ++i) {
         for (size_t j = i + 1; j < covers.size(); ++j) {
