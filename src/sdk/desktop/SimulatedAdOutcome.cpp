@@ -1,12 +1,11 @@
 #include "sdk/desktop/SimulatedAdOutcome.h"
 
-#include <array>
-#include <utility>
+#include "sdk/desktop/SimulatedNames.h"
 
 namespace hh::Varno {
 namespace {
 
-constexpr std::array<std::pair<SimulatedAdOutcome, std::string_view>, 3> kNames = {{
+constexpr SimulatedNames<SimulatedAdOutcome, 3> kNames = {{
     {SimulatedAdOutcome::Earned, "earned"},
     {SimulatedAdOutcome::Closed, "closed"},
     {SimulatedAdOutcome::Unavailable, "unavailable"},
@@ -15,19 +14,11 @@ constexpr std::array<std::pair<SimulatedAdOutcome, std::string_view>, 3> kNames 
 }  // namespace
 
 std::string_view SimulatedAdOutcomeName(SimulatedAdOutcome outcome) {
-    for (const auto& [value, name] : kNames) {
-        if (value == outcome)
-            return name;
-    }
-    return "earned";
+    return NameIn(kNames, outcome);
 }
 
 std::optional<SimulatedAdOutcome> ParseSimulatedAdOutcome(std::string_view name) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name)
-            return value;
-    }
-    return std::nullopt;
+    return ValueIn(kNames, name);
 }
 
 }  // namespace hh::Varno

@@ -1,12 +1,11 @@
 #include "sdk/desktop/SimulatedFault.h"
 
-#include <array>
-#include <utility>
+#include "sdk/desktop/SimulatedNames.h"
 
 namespace hh::Varno {
 namespace {
 
-constexpr std::array<std::pair<SimulatedFault, std::string_view>, 6> kNames = {{
+constexpr SimulatedNames<SimulatedFault, 6> kNames = {{
     {SimulatedFault::None, "none"},
     {SimulatedFault::Both, "both"},
     {SimulatedFault::BothFailFirst, "both-fail-first"},
@@ -18,19 +17,11 @@ constexpr std::array<std::pair<SimulatedFault, std::string_view>, 6> kNames = {{
 }  // namespace
 
 std::string_view SimulatedFaultName(SimulatedFault fault) {
-    for (const auto& [value, name] : kNames) {
-        if (value == fault)
-            return name;
-    }
-    return "none";
+    return NameIn(kNames, fault);
 }
 
 std::optional<SimulatedFault> ParseSimulatedFault(std::string_view name) {
-    for (const auto& [value, text] : kNames) {
-        if (text == name)
-            return value;
-    }
-    return std::nullopt;
+    return ValueIn(kNames, name);
 }
 
 }  // namespace hh::Varno
