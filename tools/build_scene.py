@@ -703,9 +703,13 @@ def transition():
 
 
 def player_tip():
-    return obj("PlayerTip", [rect(size=(220, 110))], [
-        label("You", "YOU", size=(220, 110), font=60, color="#FFD166"),
-    ], active=False)
+    you = label("You", "YOU", size=(220, 110), font=60, color="#FFD166")
+    # Over the prop the player has turned into: its point at the tip's pivot.
+    arrow = obj("Arrow", [rect(pos=(0, 40), size=(80, 80)),
+                          image("#FFFFFF", "Icon/marker_down", raycast=False)], active=False)
+    return obj("PlayerTip", [rect(size=(220, 110)),
+                             comp("PlayerMarker", m_Label=ref(you), m_Arrow=ref(arrow))],
+               [you, arrow], active=False)
 
 
 def ui_canvas(t, tip):

@@ -48,8 +48,11 @@ def write_props(root):
         lo, hi = mesh.bounds()
         center = [(a + b) / 2 for a, b in zip(lo, hi)]
         size = [b - a for a, b in zip(lo, hi)]
+        drawing = drawn("Mesh/Props/" + stem, stem)
+        # The hunter's camera lunges past props: never from inside one.
+        drawing[1]["hiddenWhenCameraInside"] = True
         prefab = obj(stem, layer="HideObject", components=[
-            *drawn("Mesh/Props/" + stem, stem),
+            *drawing,
             {"type": "BoxCollider", "center": [r4(v) for v in center],
              "size": [r4(v) for v in size]},
             {"type": "Rigidbody", "isKinematic": True, "mass": 1.0},

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the play screens that the base icon set lacks, into assets/Icon/:
-the hunter's guess ring (filled around as the guess timer runs).
+the hunter's guess ring (filled around as the guess timer runs) and the arrow that points
+down at the player's prop in the hide phase.
 
 Usage: python3 tools/play_icons.py [output_dir]
 """
@@ -10,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from generate_icons import Canvas, rgba, ring  # noqa: E402
+import palette as P  # noqa: E402
+from generate_icons import Canvas, paint, polygon, rgba, ring  # noqa: E402
 
 
 def guess_ring(size=192):
@@ -22,7 +24,17 @@ def guess_ring(size=192):
     return c
 
 
-ICONS = {"guess_ring": guess_ring}
+def marker_down(size=128):
+    """A yellow arrowhead pointing down with a dark rim, readable on every floor."""
+    c = Canvas(size, size)
+    m = size / 2
+    rim = polygon([(m - 50, 18), (m + 50, 18), (m, 112)])
+    paint(c, rim, rgba(P.DARK), (0, 5, "#000000", 0.35))
+    c.fill(*polygon([(m - 38, 27), (m + 38, 27), (m, 97)]), rgba(P.YELLOW))
+    return c
+
+
+ICONS = {"guess_ring": guess_ring, "marker_down": marker_down}
 
 
 def main():

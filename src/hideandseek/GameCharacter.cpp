@@ -6,11 +6,13 @@
 #include "core/GuideManager.h"
 #include "hideandseek/FirstInChildren.h"
 #include "hideandseek/HideObject.h"
+#include "hideandseek/PlayerMarker.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/ObjectCloner.h"
 #include "platform/data/Reflect.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/sequence/SequenceRunner.h"
@@ -50,11 +52,29 @@ void GameCharacter::LateUpdate() {
     Camera* camera = Camera::main();
     if (camera == nullptr)
         return;
-    glm::vec3 screen = camera->WorldToScreenPoint(m_HideTipTrans->position());
-    if (auto* rect = m_HideTipUI->GetComponent<RectTransform>())
+    // Turned into its prop, the character's marker points at the prop from just above it.
+    const bool overProp = ShowsProp();
+    const glm::vec3 anchor = overProp ? PropTop() : m_HideTipTrans->position();
+    glm::vec3 screen = camera->WorldToScreenPoint(anchor);
+    if (auto* marker = m_HideTipUI->GetComponent<PlayerMarker>())
+        marker->Place(glm::vec2(screen), overProp);
+    else if (auto* rect = m_HideTipUI->GetComponent<RectTransform>())
         rect->SetScreenPosition(glm::vec2(screen));
     else
         m_HideTipUI->transform().SetPosition(screen);
+}
+
+bool GameCharacter::ShowsProp() const {
+    return m_HideObj && m_HideObj->gameObject().activeInHierarchy() && m_BodyRenderer &&
+           !m_BodyRenderer->enabled();
+}
+
+glm::vec3 GameCharacter::PropTop() const {
+    const glm::vec3 foot = m_HideObj->transform().position();
+    if (!m_HideObj->m_Renderer)
+        return foot;
+    const Bounds box = m_HideObj->m_Renderer->bounds();
+    return {box.center.x, box.max().y + kMarkerGap, box.center.z};
 }
 
 void GameCharacter::SetHideObj(HideObject* prop) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "hideandseek/ResumeObject.h"
 #include "platform/sequence/Sequence.h"
 
@@ -20,6 +22,8 @@ class SkinnedMeshRenderer;
 class GameCharacter : public ResumeObject {
 public:
     static constexpr double kChangeEffectSeconds = 1.0;
+    // World units between the top of the prop and the marker that points at it.
+    static constexpr float kMarkerGap = 0.15f;
 
     Ref<GameObject> m_ChangeEffect;  // scene data: template of the change effect
     Ref<HideObject> m_HideObj;
@@ -57,6 +61,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // Shown as its prop: the prop is out and the body hidden.
+    bool ShowsProp() const;
+    // Just above the middle of the top of the prop's drawn box.
+    glm::vec3 PropTop() const;
     Animator* FirstAnimator() const;
     void SpawnChangeEffect();
     Sequence DestroyChangeEffect(Ref<GameObject> effect);

@@ -180,12 +180,13 @@ void GameModeHideAndSeek::SpawnShowGhost() {
 }
 
 void GameModeHideAndSeek::OnShowGhostSpawned() {
-    ShowPlayerMarker(false);
     m_Arrow->SetActive(false);
     m_EnterSkin->SetActive(false);
     AssignProps();
     GameFlow& gm = GameFlow::Instance();
     if (m_ChosenCharacter.TryGet() == &m_Player->gameObject()) {
+        // The player has become the ghost: there is no figure left to mark.
+        ShowPlayerMarker(false);
         gm.SetHideStage(HideStage::SeekCountDown);
         SeekCountDown();
     } else {

@@ -14,13 +14,17 @@
 #include "GameSceneFixture.h"
 #include "core/GameSave.h"
 #include "flow/GameManager.h"
+#include "hideandseek/GameCharacter.h"
+#include "hideandseek/HideObject.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Transform.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/RectTransform.h"
 
 namespace hh::test {
 namespace {
@@ -47,11 +51,12 @@ struct Case {
     int width, height;
 };
 
-class HidePhaseCameraTest : public GameSceneFixture, public testing::WithParamInterface<Case> {
+class HidePhaseWalk : public GameSceneFixture {
 protected:
     void TearDown() override {
         Input::ReleaseAll();
         Screen::SetSize(540, 960);
+        Screen::SetSafeInsets({});
         GameSceneFixture::TearDown();
     }
 
@@ -143,6 +148,8 @@ protected:
     float nearest_[std::size(kCorners)] = {1e9f, 1e9f, 1e9f, 1e9f};
 };
 
+class HidePhaseCameraTest : public HidePhaseWalk, public testing::WithParamInterface<Case> {};
+
 TEST_P(HidePhaseCameraTest, ThePlayerIsInSightInEveryFrameOfTheHidePhase) {
     const Case c = GetParam();
     Screen::SetSize(c.width, c.height);
@@ -161,6 +168,52 @@ TEST_P(HidePhaseCameraTest, ThePlayerIsInSightInEveryFrameOfTheHidePhase) {
     for (size_t k = 0; k < std::size(kCorners); ++k)
         EXPECT_LT(nearest_[k], 1.2f) << "the walk never reached the corner at (" << kCorners[k].x
                                      << ", " << kCorners[k].y << ")";
+}
+
+// The player's marker stays over the player through the hide phase: "YOU" over the figure
+// while it walks, an arrow just over the prop once it has turned into it, and never outside the
+// safe area of a phone with a status bar.
+TEST_F(HidePhaseWalk, TheMarkerFollowsThePlayerAndPointsAtItsProp) {
+    Screen::SetSize(1080, 2400);
+    Screen::SetSafeInsets({144, 72, 0, 0});
+    GameSave::SetGuideStage(kAllTutorialStages);
+    Start();
+    Tap("Canvas/MainUI/TapToStart");
+    RunUntilTheStickIsUp();
+    auto markerAt = [&] {
+        return Find("Canvas/PlayerTip").RequireComponent<RectTransform>().ScreenRect();
+    };
+    const glm::vec2 touch(Screen::width() * 0.5f, Screen::height() * 0.25f);
+    for (glm::vec2 point : {glm::vec2(-5.8f, 13.6f), glm::vec2(3.f, 4.f)}) {
+        // On the way: the figure with its label.
+        Input::InjectPointerDown(kFinger, touch);
+        Run(1);
+        Input::InjectPointerMove(kFinger, touch + glm::normalize(point - Floor()) * 200.f);
+        Run(20);
+        EXPECT_TRUE(Shown("Canvas/PlayerTip/You"));
+        EXPECT_FALSE(Shown("Canvas/PlayerTip/Arrow"));
+        Input::InjectPointerUp(kFinger, touch);
+        WalkTo(point);
+        Run(60);  // standing still: the player is its prop
+        ASSERT_TRUE(Hiding());
+        EXPECT_TRUE(Shown("Canvas/PlayerTip/Arrow"));
+        EXPECT_FALSE(Shown("Canvas/PlayerTip/You"));
+        const Rect safe = Screen::safeArea();
+        const Rect box = markerAt();
+        EXPECT_GE(box.y, safe.y - 1.f);
+        EXPECT_LE(box.yMax(), safe.yMax() + 1.f);
+        // The arrow's point is just over the middle of the prop's top.
+        const Bounds drawn = Find("HideAndSeek/Player")
+                                 .RequireComponent<GameCharacter>()
+                                 .m_HideObj->m_Renderer->bounds();
+        const glm::vec3 prop =
+            Camera::main()->WorldToScreenPoint({drawn.center.x, drawn.max().y, drawn.center.z});
+        const Rect arrow =
+            Find("Canvas/PlayerTip/Arrow").RequireComponent<RectTransform>().ScreenRect();
+        EXPECT_NEAR(arrow.center().x, prop.x, 2.f);
+        EXPECT_GT(arrow.y, prop.y);
+        EXPECT_LT(arrow.y - prop.y, Screen::height() * 0.05f);
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {

@@ -190,7 +190,7 @@ TEST_F(GhostSearchTest, TheGhostComesInOpensTheDoorLooksAroundAndWalksToItsFirst
     Animator& animator = *ghost.GetComponent<Animator>();
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(animator.GetLayerIndex("HideLayer")), 1.f);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(animator.GetLayerIndex("SeekLayer")), 0.f);
-    EXPECT_FALSE(hideTip->activeSelf());
+    EXPECT_TRUE(hideTip->activeSelf());  // still over the player from the hide phase
 
     RunSeconds(1.5 + kDt);
     EXPECT_NEAR(door->transform().localEulerAngles().y, 270.f, 0.01f);  // -90

@@ -113,7 +113,10 @@ TEST_F(RoleDrawTest, TheArrowStopsInTheFirstFramePastFiveSecondsAndTheSoundFollo
     EXPECT_EQ(OneShots("变身"), 1);
 }
 
-TEST_F(RoleDrawTest, ThePlayersLabelShowsOverItsFigureUntilTheRoleIsGiven) {
+// The player's label shows over its figure from the role draw on and stays through the hide
+// phase, so the player never loses themselves among the props; a player who becomes the ghost
+// has no figure left to mark.
+TEST_F(RoleDrawTest, ThePlayersLabelShowsOverItsFigureThroughTheHidePhase) {
     Build();
     AimArrowAt(*characters[2]);
     StartRound();
@@ -124,6 +127,15 @@ TEST_F(RoleDrawTest, ThePlayersLabelShowsOverItsFigureUntilTheRoleIsGiven) {
     const glm::vec2 expected = glm::vec2(Camera::main()->WorldToScreenPoint(anchor));
     EXPECT_NEAR(glm::distance(rect->ScreenPivot(), expected), 0.f, 1.f);
     ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::Hide; }, 10.0));
+    RunSeconds(2.0);
+    EXPECT_TRUE(hideTip->activeSelf());
+}
+
+TEST_F(RoleDrawTest, APlayerWhoBecomesTheGhostLosesTheLabel) {
+    Build();
+    AimArrowAt(Player());
+    StartRound();
+    ASSERT_TRUE(RunUntil([&] { return Stage() == HideStage::SeekCountDown; }, 10.0));
     EXPECT_FALSE(hideTip->activeSelf());
 }
 

@@ -50,6 +50,14 @@ float Reach(const RenderLight& l, const Bounds& box) {
     return fade <= 0.f ? 0.f : fade * fade * (l.color.r + l.color.g + l.color.b) * l.intensity;
 }
 
+// How near the box of a renderer hidden from inside the camera may come before it is hidden:
+// the near clip plane and a little more.
+constexpr float kInsideMargin = 0.25f;
+
+Bounds Grown(const Bounds& box, float margin) {
+    return Bounds(box.center, box.size() + glm::vec3(2.f * margin));
+}
+
 }  // namespace
 
 void RenderSystem::OnPhase(FramePhase phase, Scene& scene) {
@@ -98,6 +106,10 @@ void RenderSystem::CollectItems(RenderFrame& out) {
         const Bounds world = mesh->bounds().Transformed(model);
         // Nothing of it can reach the screen: not sent at all.
         if (!view.Intersects(world))
+            continue;
+        // A camera passing through it would fill the screen with its inside.
+        if (renderer->hiddenWhenCameraInside() &&
+            Grown(world, kInsideMargin).Contains(out.view.position))
             continue;
         const auto& materials = renderer->sharedMaterials();
         const int drawCount = static_cast<int>(materials.size());

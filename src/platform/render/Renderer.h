@@ -53,7 +53,15 @@ public:
     // World-space box around what is drawn (empty box at the object when there is no mesh).
     Bounds bounds();
 
-    static void Reflect(Reflector<Renderer>& r) { r.Field("materials", &Renderer::materialNames_); }
+    // Not drawn while the camera is inside its box (or within a hand's breadth of it): for
+    // props a camera may pass through, which would otherwise fill the screen.
+    bool hiddenWhenCameraInside() const { return hiddenWhenCameraInside_; }
+    void SetHiddenWhenCameraInside(bool hidden) { hiddenWhenCameraInside_ = hidden; }
+
+    static void Reflect(Reflector<Renderer>& r) {
+        r.Field("materials", &Renderer::materialNames_);
+        r.Field("hiddenWhenCameraInside", &Renderer::hiddenWhenCameraInside_);
+    }
 
 protected:
     Renderer() = default;
@@ -66,6 +74,7 @@ private:
     void LoadNamedMaterials() const;
 
     std::vector<AssetPath> materialNames_;
+    bool hiddenWhenCameraInside_ = false;
     mutable std::vector<AssetPath> loadedNames_;
     mutable MaterialList materials_;
     std::vector<std::weak_ptr<Material>> ownCopies_;

@@ -126,6 +126,35 @@ TEST_F(RenderSystemTest, WhatCannotReachTheScreenIsNotSent) {
     }
 }
 
+// A prop the camera passes through is not drawn from inside; other things still are.
+TEST_F(RenderSystemTest, ARendererHiddenFromInsideIsNotSentWhileTheCameraIsInOrAtItsBox) {
+    auto wood = Make("Wood");
+    const struct {
+        const char* name;
+        glm::vec3 at;
+        bool hidden;
+        bool sent;
+    } cases[] = {
+        {"prop around the camera", {0, 0, 0}, true, false},
+        {"prop the camera touches", {0, 0, 0.6f}, true, false},  // its face is 0.1 ahead
+        {"prop ahead", {0, 0, 3}, true, true},
+        {"wall around the camera", {0, 0.2f, 0}, false, true},
+    };
+    for (const auto& c : cases) {
+        auto& r = Add(c.name, c.at, {wood});
+        r.SetHiddenWhenCameraInside(c.hidden);
+        if (!c.hidden)
+            r.transform().SetLocalScale(glm::vec3(4.f));
+    }
+    const auto& items = Frame().items;
+    for (const auto& c : cases) {
+        const bool sent = std::any_of(items.begin(), items.end(), [&](const RenderItem& item) {
+            return glm::length(glm::vec3(item.model[3]) - c.at) < 1e-4f;
+        });
+        EXPECT_EQ(sent, c.sent) << c.name;
+    }
+}
+
 TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
     Screen::SetSize(540, 960);
     auto wood = Make("Wood");
