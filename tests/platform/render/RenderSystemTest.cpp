@@ -47,6 +47,13 @@ protected:
         return m;
     }
 
+    // Whether an item drawn at the position was sent.
+    static bool SentAt(const std::vector<RenderItem>& items, glm::vec3 at) {
+        return std::any_of(items.begin(), items.end(), [&](const RenderItem& item) {
+            return glm::length(glm::vec3(item.model[3]) - at) < 1e-4f;
+        });
+    }
+
     const RenderFrame& Frame() {
         scene_.Frame(1.0 / 60.0);
         return scene_.System<RenderSystem>().lastFrame();
@@ -116,14 +123,8 @@ TEST_F(RenderSystemTest, WhatCannotReachTheScreenIsNotSent) {
     for (const auto& c : cases)
         Add(c.name, c.at, {wood}).transform().SetLocalScale(glm::vec3(c.size));
     const auto& items = Frame().items;
-    for (const auto& c : cases) {
-        const bool sent = std::any_of(items.begin(), items.end(), [&](const RenderItem& item) {
-            return std::abs(item.model[3].x - c.at.x) < 1e-4f &&
-                   std::abs(item.model[3].y - c.at.y) < 1e-4f &&
-                   std::abs(item.model[3].z - c.at.z) < 1e-4f;
-        });
-        EXPECT_EQ(sent, c.sent) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(SentAt(items, c.at), c.sent) << c.name;
 }
 
 // A prop the camera passes through is not drawn from inside; other things still are.
@@ -147,12 +148,8 @@ TEST_F(RenderSystemTest, ARendererHiddenFromInsideIsNotSentWhileTheCameraIsInOrA
             r.transform().SetLocalScale(glm::vec3(4.f));
     }
     const auto& items = Frame().items;
-    for (const auto& c : cases) {
-        const bool sent = std::any_of(items.begin(), items.end(), [&](const RenderItem& item) {
-            return glm::length(glm::vec3(item.model[3]) - c.at) < 1e-4f;
-        });
-        EXPECT_EQ(sent, c.sent) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(SentAt(items, c.at), c.sent) << c.name;
 }
 
 TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
