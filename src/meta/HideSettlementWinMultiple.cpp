@@ -34,7 +34,9 @@ void HideSettlementWinMultiple::OnEnable() {
 }
 
 void HideSettlementWinMultiple::OnDisable() {
-    SoundManager::Instance().StopBgm();
+    // Torn down after the sound manager (a window closed on a result card): no music to stop.
+    if (SoundManager::HasInstance())
+        SoundManager::Instance().StopBgm();
 }
 
 void HideSettlementWinMultiple::Update() {

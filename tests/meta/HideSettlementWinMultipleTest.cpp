@@ -36,6 +36,17 @@ TEST_F(HideSettlementWinMultipleTest, OpensOnTheLastSlotAndFirstStepsToSlotZero)
     EXPECT_EQ(hideStrip->MultipleSign->localPosition(), glm::vec3(-300.f, -20.f, 0.f));
 }
 
+TEST_F(HideSettlementWinMultipleTest, AStripOnScreenWhileTheGameIsTornDownLeavesWithoutAnError) {
+    Build();
+    Open(Mode::Hide, true);
+    Run(1);
+    // A window closed on a result card: the sound manager goes first, then the strip.
+    scene->Destroy(sound->gameObject());
+    Run(1);
+    hideStrip->gameObject().SetActive(false);
+    EXPECT_FALSE(hideStrip->isActiveAndEnabled());
+}
+
 TEST_F(HideSettlementWinMultipleTest, StepsEveryHalfSecondAndWrapsAfterTheLastSlot) {
     Build();
     Open(Mode::Hide, true);
