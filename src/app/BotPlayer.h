@@ -158,6 +158,10 @@ private:
     std::vector<Ref<JumpTrigger>> pads_;
     double courseSeenAt_ = -1e9;
     bool hideSpotFound_ = false;
+    float bestRaceZ_ = -1e9f;  // the farthest the racer got while running, and when
+    double raceProgressAt_ = 0.0;
+    double sidestepUntil_ = 0.0;
+    bool sidestepLeft_ = false;
     bool alarmHeard_ = false;  // the warning of the coming look was on at the last look
     bool careless_ = false;    // this look the racer runs on in the open
     glm::vec3 raceHideSpot_{0.f};

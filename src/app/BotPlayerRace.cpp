@@ -39,6 +39,7 @@ constexpr float kOnPad = 0.8f;          // this close to its middle the racer st
 constexpr float kSteerClear = 0.95f;    // passes an obstacle this far beside its edge
 constexpr float kLookAhead = 2.6f;      // obstacles this close ahead are steered round
 constexpr double kRescanSeconds = 1.0;  // how often the course's obstacles are looked up
+constexpr double kStuckSeconds = 3.0;   // this long without headway the racer steps aside
 
 bool OnLayerMask(const GameObject& o, int mask) {
     return (mask & (1 << o.layer())) != 0;
@@ -75,6 +76,7 @@ void BotPlayer::OnRace(Scene& scene) {
         if (!hideSpotFound_)
             hideSpotFound_ = ChooseRaceHideSpot(at, raceHideSpot_);
         if (hideSpotFound_) {
+            raceProgressAt_ = now_;  // standing in a shadow is not being stuck
             const glm::vec3 to = raceHideSpot_ - at;
             if (glm::length(glm::vec2(to.x, to.z)) < kAtSpot)
                 ReleaseStick();  // in the shadow: stand still until the look is over
@@ -84,6 +86,21 @@ void BotPlayer::OnRace(Scene& scene) {
         }
     } else {
         hideSpotFound_ = false;
+    }
+    // No headway for a while (stuck at an edge or on a pad that did not send it): step aside
+    // for a moment, as a player wiggles the stick, then go on.
+    if (at.z > bestRaceZ_ + 0.3f || now_ - raceProgressAt_ > 30.0) {
+        bestRaceZ_ = at.z;
+        raceProgressAt_ = now_;
+    }
+    if (now_ - raceProgressAt_ > kStuckSeconds && now_ >= sidestepUntil_) {
+        sidestepUntil_ = now_ + 1.5;
+        sidestepLeft_ = !sidestepLeft_;
+        raceProgressAt_ = now_;
+    }
+    if (now_ < sidestepUntil_) {
+        HoldStick({sidestepLeft_ ? -0.5f : 0.5f, 1.f});
+        return;
     }
     glm::vec3 way{0.f, 0.f, 1.f};
     if (const JumpTrigger* pad = PadAhead(at, kPadAhead)) {
