@@ -1,12 +1,15 @@
 // The shipped race course and HUD, played: a player who only holds the stick forward runs
-// the whole course over both jump pads and wins; a player who stands in the open at the
-// start is seen by the ghost's first look.
+// the whole course over both jump pads and wins, also after a revive on a pad; a player who
+// stands in the open at the start is seen by the ghost's first look.
+
+#include <cmath>
 
 #include "RaceFixture.h"
 #include "core/GameSave.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/RenderResources.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/RectTransform.h"
@@ -134,6 +137,40 @@ TEST_F(RaceCoursePlayTest, TheGhostTurnsRoundAndWarnsBeforeItsLookAndTheViewTurn
     Run(1);
     EXPECT_FALSE(grabCamera.activeSelf());
     EXPECT_FALSE(shown.gameObject().activeSelf());  // the revive offer has the screen
+}
+
+// The ghost may catch the player while it waits on a pad's link start; the revive puts it
+// back on that very spot, from where holding the stick forward still jumps and wins.
+TEST_F(RaceCoursePlayTest, APlayerRevivedOnAPadJumpsOnAndWins) {
+    shipped->m_LookInterval = 1e6f;  // the catch below is the only one
+    RacePlayer& racer = *shipped->Player;
+    auto& agent = *racer.GetComponent<NavMeshAgent>();
+    Hold({0.f, 100.f});
+    for (int i = 0; i < 60 * 60 && !agent.isOnOffMeshLink(); ++i)
+        Run(1);
+    ASSERT_TRUE(agent.isOnOffMeshLink());
+    const glm::vec3 linkStart = agent.currentOffMeshLinkData().startPos;
+    // What the ghost does to the racer it caught.
+    ASSERT_EQ(shipped->GrabCharacter(racer), &racer);
+    racer.OnFind();
+    Run(1);
+    racer.OnGrabFinish();
+    racer.OnEatFinish();
+    Run(1);
+    ASSERT_EQ(Stage(), RaceStage::WaitReply);
+    Release();
+    shipped->RaceGameHide();
+    SettleAds();
+    ASSERT_EQ(Stage(), RaceStage::Moving);
+    const glm::vec3 back = racer.transform().position();
+    ASSERT_LT(std::hypot(back.x - linkStart.x, back.z - linkStart.z), 0.01f);
+
+    Hold({0.f, 100.f});
+    RunSeconds(3.0);
+    EXPECT_GT(racer.transform().position().z - back.z, 2.f) << "over the gap";
+    EXPECT_LT(RunUntilStage(RaceStage::Settlement, 90.0), 60.0);
+    ASSERT_EQ(Stage(), RaceStage::Settlement);
+    EXPECT_TRUE(gm->IsWin());
 }
 
 // Wherever across the course the player runs, the running view keeps the whole ghost.

@@ -170,6 +170,10 @@ int AgentMotion::Corners(const NavMeshWorld& world) {
 }
 
 void AgentMotion::Steer(const NavMeshWorld& world, const AgentParams& params, float dt) {
+    if (const dtPolyRef connection = LinkUnderfoot(world)) {
+        StartLink(world, connection);
+        return;
+    }
     const int count = Corners(world);
     const NavMeshWorld::Scratch& sc = world.scratch();
     const int first = firstCorner_;
@@ -228,6 +232,21 @@ void AgentMotion::Steer(const NavMeshWorld& world, const AgentParams& params, fl
     const glm::vec3 before = position_;
     MoveTo(world, position_ + velocity_ * dt);
     remaining_ = std::max(remaining_ - glm::distance(before, position_), 0.f);
+}
+
+// The straight path leaves out a portal that starts within a millimetre of the agent, so an
+// agent put down on a link's start (a figure put back where it waited to jump) would never
+// see the link in its corners and would push against the gap for ever.
+dtPolyRef AgentMotion::LinkUnderfoot(const NavMeshWorld& world) const {
+    if (corridor_.getPathCount() < 2)
+        return 0;
+    const dtPolyRef from = corridor_.getPath()[0];
+    const dtPolyRef connection = corridor_.getPath()[1];
+    float start[3], end[3];
+    const dtNavMesh& mesh = *world.query().getAttachedNavMesh();
+    if (dtStatusFailed(mesh.getOffMeshConnectionPolyEndPoints(from, connection, start, end)))
+        return 0;
+    return Distance2D(ToVec(start), position_) < kPassedCorner ? connection : 0;
 }
 
 void AgentMotion::MoveTo(const NavMeshWorld& world, glm::vec3 target) {

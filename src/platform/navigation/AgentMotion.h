@@ -54,6 +54,8 @@ private:
     int Corners(const NavMeshWorld& world);
     void Steer(const NavMeshWorld& world, const AgentParams& params, float dt);
     void MoveTo(const NavMeshWorld& world, glm::vec3 target);
+    // The link the path crosses next when the agent stands on its start, else 0.
+    dtPolyRef LinkUnderfoot(const NavMeshWorld& world) const;
     void StartLink(const NavMeshWorld& world, dtPolyRef connection);
     void StepLink(const NavMeshWorld& world, const AgentParams& params, float dt);
     void Arrive();

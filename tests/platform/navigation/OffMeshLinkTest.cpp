@@ -100,6 +100,36 @@ TEST_F(GapWithLink, AutomaticTraversalCrossesByItself) {
     EXPECT_LT(Distance2D(agent->transform().position(), kGoal), 0.05f);
 }
 
+// A figure put down exactly where it waited to jump (a revive) still takes the link: the
+// link's start is no corner ahead of it any more, it is under its feet. As on a jump pad, the
+// start is on the edge of the gap, so walking on without the link goes nowhere.
+TEST_F(GapWithLink, AnAgentPutDownOnTheStartTakesTheLink) {
+    link->startTransform->SetPosition({-1, 0, 0});
+    world.Frames(1);
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        agent->autoTraverseOffMeshLink = automatic;
+        ASSERT_TRUE(agent->Warp({-5, 0, 0}));
+        agent->SetDestination(kGoal);
+        ASSERT_GT(world.RunUntil([&] { return agent->isOnOffMeshLink(); }), 0);
+        const glm::vec3 waited = agent->transform().position();
+        agent->gameObject().SetActive(false);
+        agent->transform().SetPosition(waited);
+        agent->gameObject().SetActive(true);
+        ASSERT_FALSE(agent->isOnOffMeshLink());
+        agent->SetDestination(kGoal);
+        world.Frames(1);
+        fprintf(stderr, "DBG waited %.5f %.5f %.5f now %.5f %.5f onlink %d\n", waited.x, waited.y,
+                waited.z, agent->transform().position().x, agent->transform().position().z,
+                agent->isOnOffMeshLink());
+        ASSERT_GT(world.RunUntil([&] { return agent->isOnOffMeshLink(); }), 0);
+        if (!automatic)
+            agent->CompleteOffMeshLink();
+        ASSERT_GT(world.RunUntil([&] { return Arrived(*agent); }), 0);
+        EXPECT_LT(Distance2D(agent->transform().position(), kGoal), 0.05f);
+    }
+}
+
 TEST_F(GapWithLink, ResetPathOnTheLinkStillLandsAtTheEnd) {
     agent->autoTraverseOffMeshLink = false;
     agent->SetDestination(kGoal);
