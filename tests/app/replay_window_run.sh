@@ -13,14 +13,16 @@ wait_for() {
     n=0
     until grep -qE "$1" "$dir/w.events" 2>/dev/null; do
         n=$((n + 1))
-        [ $n -gt 600 ] && fail "the window run never logged '$1'"
+        [ $n -gt 600 ] && { kill "$game" 2>/dev/null; fail "the window run never logged '$1'"; }
         sleep 0.1
     done
 }
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --seconds 25 --seed 11 --save "$dir/w.db" \
     --events "$dir/w.events" --record "$dir/w.rec" >"$dir/w.out" 2>&1 &
 game=$!
-win=$(xdotool search --sync --name "Haunt & Hide" | head -n 1)
+# The window, within two minutes; a game that could not start ends the test at once.
+win=$(timeout 120 xdotool search --sync --name "Haunt & Hide" | head -n 1)
+[ -n "$win" ] || { kill "$game" 2>/dev/null; cat "$dir/w.out"; fail "no game window appeared"; }
 wait_for "ad native"
 xdotool mousemove --window "$win" 270 480 click 1
 wait_for "analytics levelStart"
