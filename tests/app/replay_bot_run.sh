@@ -13,11 +13,8 @@ fail() { echo "FAIL: $1"; exit 1; }
     { cat "$dir/b.out"; fail "the replay failed or differs"; }
 grep -q "the event log and the save match the recording" "$dir/b.out" || fail "no match line"
 cmp "$dir/a.events" "$dir/b.events" || { diff "$dir/a.events" "$dir/b.events" | head; fail "logs differ"; }
-python3 - "$dir/a.db" "$dir/b.db" <<'PY' || fail "the saves differ"
-import sqlite3, sys
-rows = [sorted(sqlite3.connect(p).execute("select * from prefs").fetchall()) for p in sys.argv[1:]]
-sys.exit(0 if rows[0] == rows[1] and rows[0] else 1)
-PY
+python3 "$(dirname "$0")/same_saves.py" "$dir/a.db" "$dir/b.db" --not-empty ||
+    fail "the saves differ"
 # A recording cut short, and one whose rule no longer holds, say so and how.
 head -n 40 "$dir/a.rec" >"$dir/cut.rec"
 out=$("$exe" --replay "$dir/cut.rec" 2>&1) && fail "a cut recording played"

@@ -35,9 +35,5 @@ grep -q '^D ' "$dir/w.rec" || fail "the recording holds no touch"
 "$exe" --replay "$dir/w.rec" --save "$dir/r.db" --events "$dir/r.events" >"$dir/r.out" 2>&1 ||
     { cat "$dir/r.out"; diff "$dir/w.events" "$dir/r.events" | head; fail "the replay differs"; }
 cmp "$dir/w.events" "$dir/r.events" || fail "the event logs differ"
-python3 - "$dir/w.db" "$dir/r.db" <<'PY' || fail "the saves differ"
-import sqlite3, sys
-rows = [sorted(sqlite3.connect(p).execute("select * from prefs").fetchall()) for p in sys.argv[1:]]
-sys.exit(0 if rows[0] == rows[1] else 1)
-PY
+python3 "$(dirname "$0")/same_saves.py" "$dir/w.db" "$dir/r.db" || fail "the saves differ"
 echo "window run replayed headless: same event log and save ($(wc -l <"$dir/w.events") lines)"

@@ -22,16 +22,5 @@ if ! cmp -s "$dir/a.events" "$dir/b.events"; then
     diff "$dir/a.events" "$dir/b.events" | head -20
     fail "the event logs differ"
 fi
-python3 - "$dir/a.db" "$dir/b.db" <<'PY' || fail "the saves differ"
-import sqlite3, sys
-def rows(path):
-    db = sqlite3.connect(path)
-    tables = [r[0] for r in db.execute("select name from sqlite_master where type='table'")]
-    return {t: sorted(db.execute("select * from " + t).fetchall()) for t in tables}
-a, b = rows(sys.argv[1]), rows(sys.argv[2])
-if a != b:
-    print("save a:", a)
-    print("save b:", b)
-    sys.exit(1)
-PY
+python3 "$(dirname "$0")/same_saves.py" "$dir/a.db" "$dir/b.db" || fail "the saves differ"
 echo "OK: $(wc -l <"$dir/a.events") identical event lines"
