@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -38,6 +39,8 @@
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Scene.h"
 #include "platform/screen/Screen.h"
@@ -209,6 +212,17 @@ void ReportStats(benchmark::State& state, const RenderStats& stats) {
     }
 }
 
+// With HH_BENCH_PICTURES set to a folder, the last frame of each screen is written there, so a
+// change to the renderer can be compared picture by picture with the one before.
+void KeepPicture(const GlRenderer& renderer, const std::string& name) {
+    const char* folder = std::getenv("HH_BENCH_PICTURES");
+    if (!folder || !*folder)
+        return;
+    std::string error;
+    if (!Screenshot::WritePng(*renderer.ReadPixels(), std::filesystem::path(folder) / name, error))
+        throw std::runtime_error(error);
+}
+
 void BM_DrawGameScreen(benchmark::State& state) {
     static const char* const kNames[] = {"home screen", "hide phase", "race"};
     Window* window = SharedWindow();
@@ -242,6 +256,9 @@ void BM_DrawGameScreen(benchmark::State& state) {
     ReportStats(state, renderer->stats());
     state.SetLabel(std::string(kNames[state.range(0)]) + ", " + std::to_string(frame.width) +
                    " x " + std::to_string(frame.height) + Threads());
+    KeepPicture(*renderer, "screen" + std::to_string(state.range(0)) + "_" +
+                               std::to_string(frame.width) + "x" + std::to_string(frame.height) +
+                               ".png");
 }
 BENCHMARK(BM_DrawGameScreen)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
