@@ -36,20 +36,24 @@ namespace {
 
 class GlRendererTest : public ::testing::Test {
 protected:
+    // Each run of the suite opens its window (and GL context) and closes it at the end, and
+    // each test draws with its own renderer: nothing made in one context is used in another
+    // when the tests run again (--gtest_repeat) or in another order.
     static void SetUpTestSuite() {
         std::string error;
-        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
+        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error);
         ASSERT_NE(window_, nullptr) << error;
-        // As screenshots: full resolution, multisampled.
-        renderer_ = GlRenderer::Create(error, {.samples = 4, .renderScale = 1.f}).release();
-        ASSERT_NE(renderer_, nullptr) << error;
     }
-    // The window and renderer live until the process ends: closing SDL unloads the GL driver,
-    // whose own start-up allocations the leak checker would then report without names.
+    static void TearDownTestSuite() { window_.reset(); }
+
     void SetUp() override {
-        ASSERT_TRUE(window_ && renderer_);
+        ASSERT_TRUE(window_);
         Screen::SetSize(540, 960);
-        scene_.System<RenderSystem>().SetBackend(renderer_);
+        std::string error;
+        // As screenshots: full resolution, multisampled.
+        renderer_ = GlRenderer::Create(error, {.samples = 4, .renderScale = 1.f});
+        ASSERT_NE(renderer_, nullptr) << error;
+        scene_.System<RenderSystem>().SetBackend(renderer_.get());
     }
 
     static std::shared_ptr<Material> Colour(const std::string& name, Color c) {
@@ -105,8 +109,8 @@ protected:
         return n;
     }
 
-    static inline Window* window_ = nullptr;
-    static inline GlRenderer* renderer_ = nullptr;
+    static inline std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;  // outlives the scene that draws with it
     Scene scene_;
 };
 
@@ -161,12 +165,10 @@ TEST_F(GlRendererTest, LowTierDrawsTheSceneSmallerButThePictureAndTextAtFullSize
     scene_.System<RenderSystem>().SetUiBuilder(title);
     auto full = Draw();
     std::string error;
-    // Lives until the process ends, as the shared renderer does.
-    static GlRenderer* low =
-        GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f}).release();
+    auto low = GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f});
     ASSERT_TRUE(low) << error;
     EXPECT_EQ(low->settings().renderScale, 0.5f);
-    scene_.System<RenderSystem>().SetBackend(low);
+    scene_.System<RenderSystem>().SetBackend(low.get());
     scene_.Frame(1.0 / 60.0);
     auto small = low->ReadPixels();
     ASSERT_TRUE(full && small);
@@ -184,7 +186,7 @@ TEST_F(GlRendererTest, LowTierDrawsTheSceneSmallerButThePictureAndTextAtFullSize
     const int fullText = Count(*full, magenta, 0.1f), lowText = Count(*small, magenta, 0.1f);
     EXPECT_GT(fullText, 500);
     EXPECT_NEAR(lowText, fullText, fullText / 20);
-    scene_.System<RenderSystem>().SetBackend(renderer_);
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
 }
 
 TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnyScale) {
@@ -205,7 +207,7 @@ TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnySc
     cam.AddComponent<Camera>().SetBackgroundColor(background);
     for (bool withCamera : {true, false}) {
         cam.SetActive(withCamera);
-        for (GlRenderer* r : {renderer_, low.get()}) {
+        for (GlRenderer* r : {renderer_.get(), low.get()}) {
             scene_.System<RenderSystem>().SetBackend(r);
             scene_.Frame(1.0 / 60.0);
             auto image = r->ReadPixels();
@@ -226,7 +228,7 @@ TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnySc
             }
         }
     }
-    scene_.System<RenderSystem>().SetBackend(renderer_);
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
 }
 
 TEST_F(GlRendererTest, AMeshWhoseVerticesMoveSendsOnlyPositionsAndNormalsAgain) {
@@ -255,7 +257,7 @@ TEST_F(GlRendererTest, AMeshWhoseVerticesMoveSendsOnlyPositionsAndNormalsAgain) 
     mesh->SetColors(std::vector<Color>(static_cast<size_t>(n), Color::White()));
     scene_.Frame(1.0 / 60.0);
     EXPECT_EQ(counting->stats().bufferBytes, n * 15 * 4 + indices * 4) << "a new shape: all";
-    scene_.System<RenderSystem>().SetBackend(renderer_);
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
 }
 
 TEST_F(GlRendererTest, OutlineDisappearsWithThePlainMaterial) {
@@ -497,7 +499,7 @@ TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
     const RenderStats first = counting->stats();
     scene_.Frame(1.0 / 60.0);
     const RenderStats second = counting->stats();
-    scene_.System<RenderSystem>().SetBackend(renderer_);
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
 
     EXPECT_GT(first.bufferBytes, 0) << "the meshes go up on the first frame";
     EXPECT_EQ(second.bufferBytes, 0) << "nothing changed, nothing is sent again";

@@ -18,12 +18,13 @@ namespace {
 
 class GlTextureCacheTest : public ::testing::Test {
 protected:
-    // The window lives until the process ends (see GlRendererTest).
+    // Each run of the suite has its own window and GL context (see GlRendererTest).
     static void SetUpTestSuite() {
         std::string error;
-        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
+        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error);
         ASSERT_NE(window_, nullptr) << error;
     }
+    static void TearDownTestSuite() { window_.reset(); }
     void SetUp() override { ASSERT_NE(window_, nullptr); }
 
     // Every level of the texture bound to unit 0, as RGBA bytes.
@@ -40,10 +41,8 @@ protected:
         }
     }
 
-    static Window* window_;
+    static inline std::unique_ptr<Window> window_;
 };
-
-Window* GlTextureCacheTest::window_ = nullptr;
 
 TEST_F(GlTextureCacheTest, MipmapsAreTheOnesTheDriverMakes) {
     // Sizes that halve exactly, odd ones, and a strip.

@@ -12,14 +12,14 @@ namespace {
 TEST(WindowTest, LeavesScreenAloneUntilUpdateScreenWhenAskedTo) {
     Screen::SetSize(540, 960);
     std::string error;
-    // Kept until the process ends, like every window that has shown GL (see Window.h).
-    Window* window = Window::Create({.width = 300,
-                                     .height = 200,
-                                     .visible = false,
-                                     .videoDriver = "offscreen",
-                                     .setsScreen = false},
-                                    error)
-                         .release();
+    // Its SDL window stays open until the process ends, as every window that has shown GL does
+    // (see Window.h); the object goes with the test.
+    std::unique_ptr<Window> window = Window::Create({.width = 300,
+                                                     .height = 200,
+                                                     .visible = false,
+                                                     .videoDriver = "offscreen",
+                                                     .setsScreen = false},
+                                                    error);
     ASSERT_NE(window, nullptr) << error;
     EXPECT_EQ(Screen::width(), 540);
     EXPECT_EQ(Screen::height(), 960);
