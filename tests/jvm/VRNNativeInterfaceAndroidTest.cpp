@@ -187,7 +187,6 @@ TEST_F(VRNNativeInterfaceAndroidTest, AJavaExceptionIsLoggedAndAnsweredNeutrally
         {"getConfigBool", [](N& b) { EXPECT_FALSE(b.GetConfigBool("HasBlock", true)); }},
         {"getChannel", [](N& b) { EXPECT_EQ(b.GetChannel(), ""); }},
         {"isRewardAdReady", [](N& b) { EXPECT_FALSE(b.isRewardAdReady()); }},
-        {"showRewardAd", [](N& b) { b.showRewardAd("RV_Revive", -1); }},
         {"onEvent",
          [](N& b) {
              b.onEvent("E", {{"k", "v"}});
@@ -217,7 +216,6 @@ TEST_F(VRNNativeInterfaceAndroidTest, AMissingMethodIsLoggedAndAnsweredNeutrally
         {"getConfigInt", [](N& b) { EXPECT_EQ(b.GetConfigInt("RemoveAdsShowCount", 4), 0); }},
         {"getConfigString", [](N& b) { EXPECT_EQ(b.GetConfigString("LevelList", "1,78"), ""); }},
         {"isDebugMode", [](N& b) { EXPECT_FALSE(b.IsDebugMode()); }},
-        {"showRewardAd", [](N& b) { b.showRewardAd("RV_Revive", -1); }},
         {"levelStart", [](N& b) { b.LevelStart("3"); }},
         {"getUserSource",
          [](N& b) { b.SetUserSourceCallback(std::make_shared<AndroidVRNUserSourceCalllback>()); }},
@@ -234,6 +232,46 @@ TEST_F(VRNNativeInterfaceAndroidTest, AMissingMethodIsLoggedAndAnsweredNeutrally
     older.Init(nullptr);  // six missing methods, six lines, and the debug lines still run
     EXPECT_EQ(Errors().size(), 6u);
     EXPECT_TRUE(log.Contains("init ----- 02"));
+}
+
+struct ShowCase {
+    const char* javaMethod;
+    std::function<void(VRNNativeInterface&)> show;
+};
+
+// A show call that throws in Java, or that an older SDK lacks, has shown nothing and will never
+// be answered: it throws with the line another call would write (the game's request then ends
+// as not shown at once), and the exception is cleared.
+TEST_F(VRNNativeInterfaceAndroidTest, AShowCallThatFailsInJavaThrowsTheLine) {
+    using N = VRNNativeInterface;
+    const std::vector<ShowCase> cases = {
+        {"showRewardAd", [](N& b) { b.showRewardAd("RV_Revive", -1); }},
+        {"showRewardAd", [](N& b) { b.showRewardAd("RV_Revive", -1, {{"k", "v"}}); }},
+        {"showInterstitialAd", [](N& b) { b.showInterstitialAd("IV_Success", IVADType::IV1); }},
+        {"showInterstitialAd", [](N& b) { b.showInterstitialAd(); }},
+        {"showVideoAd", [](N& b) { b.showVideoAd("Video", -1); }},
+    };
+    VRNNativeInterfaceAndroid older("com/haunthide/test/OlderProxyJava");
+    auto expectThrows = [&](const ShowCase& c, VRNNativeInterface& publisher, const char* why) {
+        log.Clear();
+        try {
+            c.show(publisher);
+            ADD_FAILURE() << c.javaMethod << " did not throw";
+        } catch (const std::runtime_error& e) {
+            const std::string line = e.what();
+            EXPECT_NE(line.find(c.javaMethod), std::string::npos) << line;
+            EXPECT_NE(line.find(why), std::string::npos) << line;
+        }
+        EXPECT_TRUE(Errors().empty()) << "the caller writes the line";
+        EXPECT_FALSE(env->ExceptionCheck());
+    };
+    for (const ShowCase& c : cases) {
+        CallDouble("throwOn", "(Ljava/lang/String;)V", std::string(c.javaMethod));
+        expectThrows(c, *bridge, "IllegalStateException");
+        expectThrows(c, older, "NoSuchMethodError");
+    }
+    CallDouble("throwOn", "(Ljava/lang/String;)V", std::string());
+    EXPECT_NO_THROW(bridge->showRewardAd("RV_Revive", -1));
 }
 
 TEST_F(VRNNativeInterfaceAndroidTest, AMissingSdkClassFailsTheConstruction) {

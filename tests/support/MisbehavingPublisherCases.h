@@ -25,15 +25,18 @@ struct MisbehavingCase {
     const char* rewarded;
     int rewardedLines;  // answers to the rewarded request that changed nothing
     int interstitialLines;
+    // The request ends inside the show call, before any frame: nothing was shown, so there is
+    // nothing to wait for.
+    bool atOnce;
 };
 
 inline const MisbehavingCase kMisbehavingCases[] = {
-    {"both_answers", "both", false, "earned", 1, 1},
-    {"both_answers_failure_first", "both-fail-first", false, "not shown", 1, 1},
-    {"both_answers_from_two_threads", "two-threads", false, nullptr, 1, 1},
-    {"late", "never", true, "not shown", 1, 1},
-    {"never", "never", false, "not shown", 0, 0},
-    {"throwing", "throws", false, "not shown", 0, 0},
+    {"both_answers", "both", false, "earned", 1, 1, false},
+    {"both_answers_failure_first", "both-fail-first", false, "not shown", 1, 1, false},
+    {"both_answers_from_two_threads", "two-threads", false, nullptr, 1, 1, false},
+    {"late", "never", true, "not shown", 1, 1, false},
+    {"never", "never", false, "not shown", 0, 0, false},
+    {"throwing", "throws", false, "not shown", 0, 0, true},
 };
 
 // What the table needs of a publisher.
@@ -70,6 +73,9 @@ inline void RunMisbehavingCase(const MisbehavingCase& c, MisbehavingPublisher& p
     sdk.OnShowSuccessMoreRVAd(
         [&](bool earned) { outcomes.push_back(earned ? "earned" : "closed early"); },
         [&] { outcomes.push_back("not shown"); });
+    if (c.atOnce) {
+        EXPECT_EQ(outcomes, std::vector<std::string>{"not shown"}) << "inside the show call";
+    }
     runFor(PendingAds::kRewardedTimeout + 1);
     if (c.late) {
         publisher.SendLateReward();
@@ -83,6 +89,9 @@ inline void RunMisbehavingCase(const MisbehavingCase& c, MisbehavingPublisher& p
 
     int closed = 0;
     sdk.OnShowSuccessIVAd([&] { ++closed; });
+    if (c.atOnce) {
+        EXPECT_EQ(closed, 1) << "inside the show call";
+    }
     runFor(PendingAds::kInterstitialTimeout + 1);
     if (c.late) {
         publisher.SendLateInterstitialClose();

@@ -28,12 +28,18 @@ std::string Describe(JNIEnv* env, jthrowable error) {
 }  // namespace
 
 bool JavaException::CheckAndLog(JNIEnv* env, std::string_view what) {
+    std::optional<std::string> line = Take(env, what);
+    if (line)
+        Debug::LogError(*line);
+    return line.has_value();
+}
+
+std::optional<std::string> JavaException::Take(JNIEnv* env, std::string_view what) {
     if (!env->ExceptionCheck())
-        return false;
+        return std::nullopt;
     JavaLocalRef<jthrowable> error(env, env->ExceptionOccurred());
     env->ExceptionClear();
-    Debug::LogError("Java: " + std::string(what) + ": " + Describe(env, error.get()));
-    return true;
+    return "Java: " + std::string(what) + ": " + Describe(env, error.get());
 }
 
 }  // namespace hh

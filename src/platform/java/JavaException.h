@@ -5,6 +5,8 @@
 
 #include <jni.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace hh {
@@ -14,6 +16,9 @@ public:
     // When an exception is pending: clears it and logs "Java: <what>: <exception text>".
     // Returns whether there was one.
     static bool CheckAndLog(JNIEnv* env, std::string_view what);
+    // When an exception is pending: clears it and gives the line CheckAndLog would write, for a
+    // caller that reports the failure itself.
+    static std::optional<std::string> Take(JNIEnv* env, std::string_view what);
 };
 
 }  // namespace hh

@@ -1,6 +1,9 @@
 #include "platform/java/JavaObject.h"
 
+#include <stdexcept>
+
 #include "platform/java/JavaLocalRef.h"
+#include "platform/log/Debug.h"
 
 namespace hh {
 
@@ -31,14 +34,27 @@ jmethodID JavaObject::Method(JNIEnv* env, const char* name, const char* signatur
             return found->second;
     }
     jmethodID method = env->GetMethodID(class_.AsClass(), name, signature);
-    if (method == nullptr) {
-        // An SDK without this method: NoSuchMethodError is pending.
-        JavaException::CheckAndLog(env, key);
-        return nullptr;
-    }
+    if (method == nullptr)
+        return nullptr;  // an SDK without this method: NoSuchMethodError is pending
     std::lock_guard lock(mutex_);
     methods_.emplace(std::move(key), method);
     return method;
+}
+
+bool JavaObject::Failed(JNIEnv* env, Failure failure, const std::string& what) {
+    std::optional<std::string> line = JavaException::Take(env, what);
+    if (!line)
+        return false;
+    if (failure == Failure::Throw)
+        throw std::runtime_error(*line);
+    Debug::LogError(*line);
+    return true;
+}
+
+// Without a Java environment or object a call answers neutrally, unless it must not fail.
+void JavaObject::Unreachable(Failure failure, const char* name) {
+    if (failure == Failure::Throw)
+        throw std::runtime_error(std::string("Java: ") + name + ": no Java object to call");
 }
 
 }  // namespace hh

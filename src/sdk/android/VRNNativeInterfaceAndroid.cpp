@@ -118,16 +118,16 @@ void VRNNativeInterfaceAndroid::hideBannerAd() {
 
 // Interstitials, rewarded and video advertisements.
 void VRNNativeInterfaceAndroid::showInterstitialAd() {
-    jo_.CallVoid("showInterstitialAd", "()V");
+    jo_.CallVoidOrThrow("showInterstitialAd", "()V");
 }
 
 void VRNNativeInterfaceAndroid::showInterstitialAd(const std::string& placement, IVADType type) {
-    jo_.CallVoid("showInterstitialAd", "(Ljava/lang/String;I)V", placement,
-                 static_cast<int32_t>(type));
+    jo_.CallVoidOrThrow("showInterstitialAd", "(Ljava/lang/String;I)V", placement,
+                        static_cast<int32_t>(type));
 }
 
 void VRNNativeInterfaceAndroid::showRewardAd(const std::string& placement, int32_t itemCount) {
-    jo_.CallVoid("showRewardAd", "(Ljava/lang/String;I)V", placement, itemCount);
+    jo_.CallVoidOrThrow("showRewardAd", "(Ljava/lang/String;I)V", placement, itemCount);
 }
 
 void VRNNativeInterfaceAndroid::SetShowSDKToast(bool use) {
@@ -138,14 +138,14 @@ void VRNNativeInterfaceAndroid::showRewardAd(const std::string& placement, int32
                                              const StringMap& extra) {
     JNIEnv* env = Env();
     if (env == nullptr)
-        return;
+        throw std::runtime_error("Java: showRewardAd: no Java environment");
     JavaLocalRef<jobject> map = Analytics::ToJavaHashMap(env, extra);
-    jo_.CallVoid("showRewardAd", "(Ljava/lang/String;ILjava/util/HashMap;)V", placement, itemCount,
-                 map.get());
+    jo_.CallVoidOrThrow("showRewardAd", "(Ljava/lang/String;ILjava/util/HashMap;)V", placement,
+                        itemCount, map.get());
 }
 
 void VRNNativeInterfaceAndroid::showVideoAd(const std::string& placement, int32_t itemCount) {
-    jo_.CallVoid("showVideoAd", "(Ljava/lang/String;I)V", placement, itemCount);
+    jo_.CallVoidOrThrow("showVideoAd", "(Ljava/lang/String;I)V", placement, itemCount);
 }
 
 bool VRNNativeInterfaceAndroid::isBannerAdReady() {

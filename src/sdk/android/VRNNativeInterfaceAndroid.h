@@ -5,7 +5,10 @@
 // back through our Java proxy classes (AndroidProxyNatives), which the calls hand over.
 //
 // A call whose method is missing (an SDK older or newer than ours) or that throws is one
-// error line and a neutral answer: nothing, false, 0 or "". Strings cross as UTF-16.
+// error line and a neutral answer: nothing, false, 0 or "". The show calls of advertisements
+// instead throw std::runtime_error with that line: a show that failed has shown nothing and
+// will never be answered, so the request it belongs to ends at once (as "not shown") instead
+// of waiting for its timeout. Strings cross as UTF-16.
 //
 // Construct it on the main thread, after the JVM runs: it makes sure a Loom exists, caches the
 // Java classes and registers the proxies' native methods there. Calls come from the main
