@@ -3,11 +3,20 @@
 #include "platform/render/RenderStats.h"
 
 namespace hh {
+namespace {
+
+GLuint64 Result(GLuint query) {
+    GLuint64 count = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &count);
+    return count;
+}
+
+}  // namespace
 
 GlFragmentCounter::~GlFragmentCounter() {
     if (enabled()) {
         glDeleteQueries(kParts, queries_.data());
-        glDeleteQueries(1, &passed_);
+        glDeleteQueries(static_cast<GLsizei>(passed_.size()), passed_.data());
     }
 }
 
@@ -20,7 +29,7 @@ bool GlFragmentCounter::Enable() {
     if (!offered)
         return false;
     glGenQueries(kParts, queries_.data());
-    glGenQueries(1, &passed_);
+    glGenQueries(static_cast<GLsizei>(passed_.size()), passed_.data());
     return true;
 }
 
@@ -28,8 +37,12 @@ void GlFragmentCounter::Begin(Part part) {
     if (!enabled())
         return;
     glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, queries_[part]);
-    if (part == kScene)
-        glBeginQuery(GL_SAMPLES_PASSED, passed_);
+    if (part == kScene) {
+        resumed_ = false;
+        addedPassed_.clear();
+        glBeginQuery(GL_SAMPLES_PASSED, passed_[0]);
+        passedRunning_ = 0;
+    }
     running_ = part;
     if (part == kRest)
         counted_ = true;
@@ -39,22 +52,40 @@ void GlFragmentCounter::End() {
     if (running_ < 0)
         return;
     glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-    if (running_ == kScene)
-        glEndQuery(GL_SAMPLES_PASSED);
+    PausePassed();
     running_ = -1;
+}
+
+void GlFragmentCounter::PausePassed() {
+    if (passedRunning_ < 0)
+        return;
+    glEndQuery(GL_SAMPLES_PASSED);
+    passedRunning_ = -1;
+}
+
+void GlFragmentCounter::ResumePassed() {
+    if (running_ != kScene || passedRunning_ >= 0 || resumed_)
+        return;
+    glBeginQuery(GL_SAMPLES_PASSED, passed_[1]);
+    passedRunning_ = 1;
+    resumed_ = true;
+}
+
+void GlFragmentCounter::AddPassedOf(GLuint query) {
+    if (running_ == kScene)
+        addedPassed_.push_back(query);
 }
 
 void GlFragmentCounter::Read(RenderStats& stats) {
     if (!enabled() || !counted_)
         return;
-    GLuint64 counts[kParts] = {};
-    for (int p = 0; p < kParts; ++p)
-        glGetQueryObjectui64v(queries_[p], GL_QUERY_RESULT, &counts[p]);
-    GLuint64 passed = 0;
-    glGetQueryObjectui64v(passed_, GL_QUERY_RESULT, &passed);
-    stats.sceneFragments = static_cast<long long>(counts[kScene]);
+    GLuint64 passed = Result(passed_[0]) + (resumed_ ? Result(passed_[1]) : 0);
+    for (GLuint query : addedPassed_)
+        passed += Result(query);
+    const GLuint64 scene = Result(queries_[kScene]);
+    stats.sceneFragments = static_cast<long long>(scene);
     stats.scenePassed = static_cast<long long>(passed);
-    stats.fragments = static_cast<long long>(counts[kScene] + counts[kRest]);
+    stats.fragments = static_cast<long long>(scene + Result(queries_[kRest]));
 }
 
 }  // namespace hh

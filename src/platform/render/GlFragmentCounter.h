@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include <array>
+#include <vector>
 
 namespace hh {
 
@@ -27,14 +28,23 @@ public:
     bool enabled() const { return queries_[0] != 0; }
     void Begin(Part part);
     void End();
+    // Occlusion queries cannot nest: the scene's count of passing fragments stops while another
+    // query runs, and the other query's count is added to it.
+    void PausePassed();
+    void ResumePassed();
+    void AddPassedOf(GLuint query);
     // Writes the last counted frame's fragments into stats (nothing when not enabled).
     void Read(RenderStats& stats);
 
 private:
     std::array<GLuint, kParts> queries_{};
-    GLuint passed_ = 0;     // samples that passed depth and stencil, the scene's
-    bool counted_ = false;  // both queries have run since the last Read
-    int running_ = -1;      // the part being counted
+    // Samples that passed depth and stencil, the scene's: before and after a pause.
+    std::array<GLuint, 2> passed_{};
+    int passedRunning_ = -1;           // the one counting, -1 when none
+    bool resumed_ = false;             // the second one counted this frame
+    std::vector<GLuint> addedPassed_;  // other queries whose counts are the scene's too
+    bool counted_ = false;             // both queries have run since the last Read
+    int running_ = -1;                 // the part being counted
 };
 
 }  // namespace hh

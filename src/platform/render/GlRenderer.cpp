@@ -60,7 +60,7 @@ struct GlRenderer::Impl {
     GlFramebuffer output;  // the composed picture, unless drawn into the window
     GlMeshCache meshes{stats};
     GlTextureCache textures{stats};
-    GlScenePass scenePass{stats};
+    GlScenePass scenePass{stats, fragments};
     GlUiPass ui{stats};
     long long frame = 0;
     int width = 0, height = 0;  // of the last composed picture

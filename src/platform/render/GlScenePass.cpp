@@ -33,7 +33,6 @@ namespace {
 
 constexpr float kOutlineReferenceHeight = 960.f;
 constexpr float kFogStrength = 0.85f;
-constexpr float kVignetteStart = 0.55f;  // the shaders' smoothstep(0.55, ...)
 constexpr int kLitBit = 1;
 constexpr int kEmissionMapBit = 2;
 constexpr int kMainTextureBit = 4;
@@ -82,23 +81,19 @@ std::string Defines(int variant) {
 
 }  // namespace
 
-GlScenePass::GlScenePass(RenderStats& stats) : stats_(stats) {}
+GlScenePass::GlScenePass(RenderStats& stats, GlFragmentCounter& fragments)
+    : stats_(stats), background_(stats, fragments) {}
 
-GlScenePass::~GlScenePass() {
-    if (emptyVao_ != 0)
-        glDeleteVertexArrays(1, &emptyVao_);
-}
+GlScenePass::~GlScenePass() = default;
 
 bool GlScenePass::Build(std::string& error) {
     for (int v : {0, kLitBit, kEveryPart}) {
         if (!BuildVariant(v, error))
             return false;
     }
-    glGenVertexArrays(1, &emptyVao_);
     return outline_.Build("outline", GlShaders::kOutlineVertex, GlShaders::kOutlineFragment,
                           error) &&
-           background_.Build("background", GlShaders::kBackgroundVertex,
-                             GlShaders::kBackgroundFragment, error);
+           background_.Build(error);
 }
 
 int GlScenePass::BuildEveryVariant() {
@@ -155,7 +150,9 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
                           std::min(aspect, 1.f), std::min(1.f / aspect, 1.f));
     vignetteStrength_ = std::max(frame.environment.vignette, 0.f);
     if (!frame.view.hasCamera) {
-        DrawBackground(frame);
+        // Without a darkening the clear colour is the background already.
+        if (vignetteStrength_ > 0.f)
+            background_.DrawWhole(frame, vignette_, vignetteStrength_, width, height);
         return;
     }
     viewProjection_ = frame.view.projection * frame.view.view;
@@ -183,7 +180,10 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
         DrawItem(frame, frame.items[i], meshes, textures, frameIndex);
     }
     glDisable(GL_BLEND);
-    DrawBackground(frame);
+    if (vignetteStrength_ > 0.f) {
+        background_.DrawBehindMeshes(frame, vignette_, vignetteStrength_, width, height);
+        current_ = -1;
+    }
     DrawOutlines(frame, width, height, meshes, frameIndex);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0xFF);
@@ -199,25 +199,6 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlMeshCa
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-}
-
-void GlScenePass::DrawBackground(const RenderFrame& frame) {
-    // Without a darkening the clear colour is the background already.
-    if (vignetteStrength_ <= 0.f)
-        return;
-    background_.Use(stats_);
-    current_ = -1;
-    SetVignette(background_);
-    const Color bg = frame.view.background;
-    background_.Set("uBackground", Rgb(bg));
-    // Where the darkening starts: the radius kVignetteStart after the aspect scale.
-    background_.Set("uInner", kVignetteStart / glm::vec2(vignette_.z, vignette_.w));
-    glStencilFunc(GL_ALWAYS, 0, 0xFF);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, GlShaders::kBackgroundSegments * 2 + 2);
-    ++stats_.draws;
-    stats_.triangles += GlShaders::kBackgroundSegments * 2;
 }
 
 void GlScenePass::SetVignette(GlProgram& p) {

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/GlBackground.h"
 #include "platform/render/GlProgram.h"
 
 namespace hh {
 
+class GlFragmentCounter;
 class GlMeshCache;
 class GlTextureCache;
 class Material;
@@ -19,7 +21,7 @@ struct RenderItem;
 
 class GlScenePass {
 public:
-    explicit GlScenePass(RenderStats& stats);
+    GlScenePass(RenderStats& stats, GlFragmentCounter& fragments);
     ~GlScenePass();
     // Builds the programs every frame needs; the other surface variants are built when an
     // item first needs one.
@@ -48,7 +50,6 @@ private:
     void DrawOutlines(const RenderFrame& frame, int width, int height, GlMeshCache& meshes,
                       long long frameIndex);
     static void SetBlend(const Material& material);
-    void DrawBackground(const RenderFrame& frame);
     void SetVignette(GlProgram& program);
 
     RenderStats& stats_;
@@ -57,8 +58,7 @@ private:
     std::array<bool, kVariants> failed_{};
     long long frameCount_ = 0;
     GlProgram outline_;
-    GlProgram background_;
-    GLuint emptyVao_ = 0;
+    GlBackground background_;
     glm::vec4 vignette_{0.f};  // see GlShaders' darkening
     float vignetteStrength_ = 0.f;
     int current_ = -1;  // the surface variant in use, -1 after another program

@@ -178,19 +178,14 @@ out vec4 outColor;
 void main() { outColor = vec4(uOutlineColor.rgb * VignetteKeep(), uOutlineColor.a); }
 )";
 
-// A strip of kBackgroundSegments quads between the screen's edge and the ellipse inside which
-// nothing darkens (uInner: its radii, clip space), on the far plane: inside the ellipse the
-// clear colour is the background already, and only pixels nothing was drawn on pass the
-// depth test.
+// The ring outside the ellipse inside which nothing darkens, or probe points in it (clip
+// space, see BackgroundRing), on the far plane: only pixels nothing was drawn on pass the depth
+// test.
 const char* const GlShaders::kBackgroundVertex = R"(
-uniform vec2 uInner;
+layout(location = 0) in vec2 aPosition;
 void main() {
-    float angle = float(gl_VertexID / 2) * (6.2831853 / 32.0);
-    vec2 d = vec2(cos(angle), sin(angle));
-    float edge = 1.0 / max(abs(d.x), abs(d.y));
-    vec2 e = d / uInner;
-    float inner = min(inversesqrt(dot(e, e)), edge);
-    gl_Position = vec4(d * ((gl_VertexID % 2 == 0) ? inner : edge), 1.0, 1.0);
+    gl_Position = vec4(aPosition, 1.0, 1.0);
+    gl_PointSize = 1.0;
 }
 )";
 

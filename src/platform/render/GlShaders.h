@@ -15,8 +15,7 @@ struct GlShaders {
     static const char* const kOutlineFragment;
     // The background where no mesh was drawn, its corners darkened as every scene program
     // darkens its own pixels.
-    static const char* const kBackgroundVertex;     // kBackgroundSegments * 2 + 2 strip vertices
-    static constexpr int kBackgroundSegments = 32;  // the shader's 32; with a corner at every 8th
+    static const char* const kBackgroundVertex;
     static const char* const kBackgroundFragment;
     // UI images and distance-field text in screen pixels.
     static const char* const kUiVertex;

@@ -109,6 +109,17 @@ protected:
         return n;
     }
 
+    static constexpr Color kBackground{0.55f, 0.78f, 0.95f, 1.f};
+    // The background's red at a pixel of a 540 x 960 picture: darkened by
+    // strength * smoothstep(0.55, 1.35, |p|), p the pixel's place in -1..1 with the long side
+    // shrunk to keep it round.
+    static float DarkenedBackgroundRed(int x, int y) {
+        const float px = ((x + 0.5f) / 540.f * 2.f - 1.f) * (540.f / 960.f);
+        const float py = (y + 0.5f) / 960.f * 2.f - 1.f;
+        const float t = std::clamp((std::sqrt(px * px + py * py) - 0.55f) / 0.8f, 0.f, 1.f);
+        return kBackground.r * (1.f - 0.22f * t * t * (3.f - 2.f * t));
+    }
+
     static inline std::unique_ptr<Window> window_;
     std::unique_ptr<GlRenderer> renderer_;  // outlives the scene that draws with it
     Scene scene_;
@@ -190,15 +201,8 @@ TEST_F(GlRendererTest, LowTierDrawsTheSceneSmallerButThePictureAndTextAtFullSize
 }
 
 TEST_F(GlRendererTest, CornersDarkenAsTheVignetteSaysWithOrWithoutACameraAtAnyScale) {
-    const Color background{0.55f, 0.78f, 0.95f, 1.f};
-    // The darkening at a pixel: strength * smoothstep(0.55, 1.35, |p|), p the pixel's place in
-    // -1..1 with the long side shrunk to keep it round.
-    auto expected = [&](int x, int y) {
-        const float px = ((x + 0.5f) / 540.f * 2.f - 1.f) * (540.f / 960.f);
-        const float py = (y + 0.5f) / 960.f * 2.f - 1.f;
-        const float t = std::clamp((std::sqrt(px * px + py * py) - 0.55f) / 0.8f, 0.f, 1.f);
-        return background.r * (1.f - 0.22f * t * t * (3.f - 2.f * t));
-    };
+    const Color background = kBackground;
+    auto expected = [&](int x, int y) { return DarkenedBackgroundRed(x, y); };
     std::string error;
     auto low = GlRenderer::Create(error, {.samples = 0, .renderScale = 0.5f});
     ASSERT_TRUE(low) << error;
@@ -485,15 +489,63 @@ TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
     EXPECT_GT(centre().g, one + 0.03f);
 }
 
+TEST_F(GlRendererTest, TheBackgroundIsDrawnOnlyWhereItShowsAndBackAsSoonAsItDoes) {
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>().SetBackgroundColor(kBackground);
+    cam.transform().SetPosition({0, 0, -10});
+    cam.transform().LookAt({0, 0, 0});
+    // A wall that fills the view, then nothing in front of the background.
+    auto& wall = Add("Wall", PrimitiveType::Cube, {0, 0, 0}, Colour("Wall", {0.3f, 0.3f, 0.3f}));
+    wall.transform().SetLocalScale({100, 100, 1});
+    const long long wallTriangles = PrimitiveMesh::Create(PrimitiveType::Cube)->triangleCount();
+    auto corners = [&](const Texture& image, const char* when) {
+        for (auto [x, y] : {std::pair{0, 0}, {539, 959}, {270, 0}, {0, 480}, {440, 60}})
+            EXPECT_NEAR(image.GetPixel(x, y).r, DarkenedBackgroundRed(x, y), 2.5f / 255.f)
+                << when << " at " << x << ", " << y;
+    };
+    std::string error;
+    auto r = GlRenderer::Create(error, {.samples = 0, .renderScale = 1.f});
+    ASSERT_TRUE(r) << error;
+    scene_.System<RenderSystem>().SetBackend(r.get());
+    scene_.Frame(1.0 / 60.0);
+    EXPECT_GT(r->stats().triangles, wallTriangles) << "the first frame draws the whole ring";
+    scene_.Frame(1.0 / 60.0);
+    EXPECT_EQ(r->stats().triangles, wallTriangles) << "no band showed the background";
+    EXPECT_EQ(r->stats().draws, 2) << "the wall, and the probe of the left-out bands";
+
+    // Gone while the camera stands still: the probe sees the background this frame, every
+    // band is drawn the next.
+    wall.SetActive(false);
+    scene_.Frame(1.0 / 60.0);
+    scene_.Frame(1.0 / 60.0);
+    corners(*r->ReadPixels(), "a frame after the wall went");
+
+    // A camera cut shows the background at once, with every band drawn in its first frame.
+    wall.SetActive(true);
+    scene_.Frame(1.0 / 60.0);
+    scene_.Frame(1.0 / 60.0);
+    ASSERT_EQ(r->stats().triangles, wallTriangles);
+    wall.SetActive(false);
+    cam.transform().SetPosition({0, 0, -30});
+    scene_.Frame(1.0 / 60.0);
+    corners(*r->ReadPixels(), "the frame of the cut");
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
+}
+
 TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
     BuildRoom();  // five items, one outlined; no UI
+    // A wall behind the room fills the rest of the view: no background shows.
+    auto& wall = Add("Wall", PrimitiveType::Cube, {0, 0, 12}, Colour("Wall", {0.5f, 0.5f, 0.5f}));
+    wall.transform().SetLocalScale({200, 200, 1});
     std::string error;
     auto counting = GlRenderer::Create(error, {.samples = 0, .countFragments = true});
     ASSERT_TRUE(counting) << error;
     scene_.System<RenderSystem>().SetBackend(counting.get());
     long long triangles = 0;
-    for (PrimitiveType t : {PrimitiveType::Plane, PrimitiveType::Sphere, PrimitiveType::Cylinder,
-                            PrimitiveType::Capsule, PrimitiveType::Cube, PrimitiveType::Cube})
+    for (PrimitiveType t :
+         {PrimitiveType::Plane, PrimitiveType::Sphere, PrimitiveType::Cylinder,
+          PrimitiveType::Capsule, PrimitiveType::Cube, PrimitiveType::Cube, PrimitiveType::Cube})
         triangles += PrimitiveMesh::Create(t)->triangleCount();  // the box twice: its outline
     scene_.Frame(1.0 / 60.0);
     const RenderStats first = counting->stats();
@@ -503,11 +555,12 @@ TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
 
     EXPECT_GT(first.bufferBytes, 0) << "the meshes go up on the first frame";
     EXPECT_EQ(second.bufferBytes, 0) << "nothing changed, nothing is sent again";
-    // Five items, the outlined one once more for its outline, the darkened background; the
-    // picture is scaled up by a blit, no draw.
-    EXPECT_EQ(second.sceneDraws, 7);
-    EXPECT_EQ(second.draws, 7);
-    EXPECT_EQ(second.triangles, triangles + 64);  // and the background's strip
+    // Six items, the outlined one once more for its outline, and the probe of the background's
+    // bands (points; none showed it in the first frame); the picture is scaled up by a blit, no
+    // draw.
+    EXPECT_EQ(second.sceneDraws, 8);
+    EXPECT_EQ(second.draws, 8);
+    EXPECT_EQ(second.triangles, triangles);
     EXPECT_EQ(second.sceneWidth, counting->settings().renderScale == 1.f ? 540 : 405);
     if (second.fragments >= 0) {  // where the driver counts them
         EXPECT_GT(second.sceneFragments, 0);
