@@ -1,5 +1,6 @@
 #include "platform/render/GlBackground.h"
 
+#include <bit>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -39,6 +40,18 @@ bool ProjectionChanged(const glm::mat4& a, const glm::mat4& b) {
 
 bool Has(unsigned set, int bit) {
     return (set >> bit) & 1u;
+}
+
+// Calls f with each run of neighbouring bands of the set, as a set, top band first.
+template <typename F>
+void ForEachRun(unsigned bands, F f) {
+    while (bands != 0) {
+        unsigned run = 0;
+        for (unsigned bit = bands & -bands; (bands & bit) != 0; bit <<= 1)
+            run |= bit;
+        f(run);
+        bands &= ~run;
+    }
 }
 
 }  // namespace
@@ -90,19 +103,50 @@ void GlBackground::DrawBehindMeshes(const RenderFrame& frame, glm::vec4 vignette
     Prepare(frame, vignette, strength, width, height);
     fragments_.PausePassed();  // occlusion queries cannot nest
     const unsigned draw = known_ ? showedClear_ : kEveryBand;
-    for (int b = 0; b < kBands; ++b) {
-        if (!Has(draw, b))
-            continue;
-        glBeginQuery(queryTarget_, queries_[static_cast<size_t>(b)]);
-        Draw(GL_TRIANGLES, ring_.triangles[static_cast<size_t>(b)]);
-        glEndQuery(queryTarget_);
-        fragments_.AddPassedOf(queries_[static_cast<size_t>(b)]);
+    if (!known_) {
+        // Each band on its own, to learn which show the background.
+        for (int b = 0; b < kBands; ++b)
+            DrawAsked(1u << b);
+    } else {
+        // Neighbouring bands in one draw; one band at an end of a run on its own, in turn, so
+        // a band that stopped showing the background leaves the run.
+        const unsigned alone = NextInspected(draw);
+        if (alone != 0)
+            DrawAsked(alone);
+        ForEachRun(draw & ~alone, [&](unsigned run) { DrawAsked(run); });
     }
-    asked_ = draw;
     Probe(kEveryBand & ~draw);
     fragments_.ResumePassed();
     lastDrawn_ = draw;
     known_ = true;
+}
+
+unsigned GlBackground::NextInspected(unsigned bands) {
+    unsigned ends = 0;
+    ForEachRun(bands, [&](unsigned run) { ends |= (run & -run) | std::bit_floor(run); });
+    if (ends == 0)
+        return 0;
+    for (int k = 1; k <= kBands; ++k) {
+        const int b = (inspected_ + k) % kBands;
+        if (Has(ends, b)) {
+            inspected_ = b;
+            return 1u << b;
+        }
+    }
+    return 0;
+}
+
+void GlBackground::DrawAsked(unsigned bands) {
+    // The query of the run's first band.
+    const int q = std::countr_zero(bands);
+    glBeginQuery(queryTarget_, queries_[static_cast<size_t>(q)]);
+    const int last = std::bit_width(bands) - 1;
+    const BackgroundRing::Range from = ring_.triangles[static_cast<size_t>(q)];
+    const BackgroundRing::Range to = ring_.triangles[static_cast<size_t>(last)];
+    Draw(GL_TRIANGLES, {from.first, to.first + to.count - from.first});
+    glEndQuery(queryTarget_);
+    fragments_.AddPassedOf(queries_[static_cast<size_t>(q)]);
+    askedBands_[static_cast<size_t>(q)] = bands;
 }
 
 void GlBackground::Prepare(const RenderFrame& frame, glm::vec4 vignette, float strength, int width,
@@ -139,7 +183,6 @@ void GlBackground::Draw(GLenum mode, BackgroundRing::Range range) {
 }
 
 void GlBackground::Probe(unsigned bands) {
-    probed_ = bands;
     if (bands == 0)
         return;
     // Points only tell whether the clear colour is still there: nothing is written.
@@ -148,45 +191,37 @@ void GlBackground::Probe(unsigned bands) {
     glStencilMask(0x00);
     glBeginQuery(queryTarget_, queries_[kProbeQuery]);
     // Neighbouring bands' points lie next to each other in the buffer: one draw for each run.
-    for (int b = 0; b < kBands;) {
-        if (!Has(bands, b)) {
-            ++b;
-            continue;
-        }
-        const int first = ring_.probes[static_cast<size_t>(b)].first;
-        int end = first;
-        for (; b < kBands && Has(bands, b); ++b)
-            end += ring_.probes[static_cast<size_t>(b)].count;
-        Draw(GL_POINTS, {first, end - first});
-    }
+    ForEachRun(bands, [&](unsigned run) {
+        const BackgroundRing::Range from = ring_.probes[static_cast<size_t>(std::countr_zero(run))];
+        const BackgroundRing::Range to = ring_.probes[static_cast<size_t>(std::bit_width(run) - 1)];
+        Draw(GL_POINTS, {from.first, to.first + to.count - from.first});
+    });
     glEndQuery(queryTarget_);
     fragments_.AddPassedOf(queries_[kProbeQuery]);
-    asked_ |= 1u << kProbeQuery;
+    askedBands_[kProbeQuery] = bands;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
 }
 
 void GlBackground::ReadLastQueries() {
-    for (int q = 0; q <= kBands; ++q) {
-        if (!Has(asked_, q))
+    for (size_t q = 0; q < queries_.size(); ++q) {
+        const unsigned bands = askedBands_[q];
+        if (bands == 0)
             continue;
+        askedBands_[q] = 0;
         GLuint ready = 0;
-        glGetQueryObjectuiv(queries_[static_cast<size_t>(q)], GL_QUERY_RESULT_AVAILABLE, &ready);
+        glGetQueryObjectuiv(queries_[q], GL_QUERY_RESULT_AVAILABLE, &ready);
         GLuint passed = 1;
         if (ready)
-            glGetQueryObjectuiv(queries_[static_cast<size_t>(q)], GL_QUERY_RESULT, &passed);
-        if (q == kProbeQuery) {
-            // Which probed band the clear colour showed in is learnt by drawing them all.
-            if (passed != 0)
-                showedClear_ |= probed_;
-        } else if (passed != 0) {
-            showedClear_ |= 1u << q;
-        } else {
-            showedClear_ &= ~(1u << q);
-        }
+            glGetQueryObjectuiv(queries_[q], GL_QUERY_RESULT, &passed);
+        // Bands drawn or probed together: if any showed the background, all are drawn (a run
+        // learns which through its ends drawn alone).
+        if (passed != 0)
+            showedClear_ |= bands;
+        else
+            showedClear_ &= ~bands;
     }
-    asked_ = 0;
 }
 
 bool GlBackground::ViewJumped(const RenderFrame& frame) const {

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/camera/Camera.h"
+#include "platform/render/BackgroundRing.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -530,6 +531,40 @@ TEST_F(GlRendererTest, TheBackgroundIsDrawnOnlyWhereItShowsAndBackAsSoonAsItDoes
     cam.transform().SetPosition({0, 0, -30});
     scene_.Frame(1.0 / 60.0);
     corners(*r->ReadPixels(), "the frame of the cut");
+    scene_.System<RenderSystem>().SetBackend(renderer_.get());
+}
+
+TEST_F(GlRendererTest, BandsThatStopShowingTheBackgroundAreLeftOutWithinAFewFrames) {
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>().SetBackgroundColor(kBackground);
+    cam.transform().SetPosition({0, 0, -10});
+    cam.transform().LookAt({0, 0, 0});
+    // A wall (its front face at z = 0) whose top edge lies 2 % of the picture's height below its
+    // top: only the top band (4 %) still shows the background.
+    const float halfHeight =
+        10.f * std::tan(glm::radians(cam.GetComponent<Camera>()->fieldOfView() / 2.f));
+    auto& wall = Add("Wall", PrimitiveType::Cube, {0, -50.f + 0.96f * halfHeight, 0.5f},
+                     Colour("Wall", {0.3f, 0.3f, 0.3f}));
+    wall.transform().SetLocalScale({100, 100, 1});
+    wall.SetActive(false);
+    const long long wallTriangles = PrimitiveMesh::Create(PrimitiveType::Cube)->triangleCount();
+    const BackgroundRing ring = BackgroundRing::Build(540, 960, {0.55f / (540.f / 960.f), 0.55f});
+    std::string error;
+    auto r = GlRenderer::Create(error, {.samples = 0, .renderScale = 1.f});
+    ASSERT_TRUE(r) << error;
+    scene_.System<RenderSystem>().SetBackend(r.get());
+    for (int k = 0; k < 3; ++k)
+        scene_.Frame(1.0 / 60.0);
+    EXPECT_EQ(r->stats().triangles, ring.trianglesEnd / 3) << "the whole ring shows";
+    EXPECT_LE(r->stats().draws, 2) << "one band alone and the others together";
+    wall.SetActive(true);
+    for (int k = 0; k < 20; ++k)
+        scene_.Frame(1.0 / 60.0);
+    EXPECT_EQ(r->stats().triangles, wallTriangles + ring.triangles[0].count / 3);
+    for (auto [x, y] : {std::pair{0, 0}, {270, 2}, {539, 5}})
+        EXPECT_NEAR(r->ReadPixels()->GetPixel(x, y).r, DarkenedBackgroundRed(x, y), 2.5f / 255.f)
+            << x << ", " << y;
     scene_.System<RenderSystem>().SetBackend(renderer_.get());
 }
 
