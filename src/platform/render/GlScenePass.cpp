@@ -308,7 +308,7 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, 
     const float scale = static_cast<float>(height) / kOutlineReferenceHeight;
     glStencilMask(0x00);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const RenderItem& item : frame.items) {
@@ -320,6 +320,7 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, 
         if (range.second == 0)
             continue;
         glStencilFunc(GL_NOTEQUAL, item.outlineGroup, 0xFF);
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
         const Color c = m.outlineColor();
         outline_.Set("uOutlineColor", glm::vec4(c.r, c.g, c.b, c.a));
         outline_.Set("uWidth", m.outlineWidth() * scale);
