@@ -13,6 +13,7 @@ import sys
 
 import bot_targets
 import navmesh_bake
+import room_floor
 import room_scenery
 import shop_screen
 
@@ -25,7 +26,7 @@ from scene_ui import button, call, image, label, panel, rect, stretch, text  # n
 OUT = os.path.join(ROOT, "assets", "scenes", "game.json")
 
 ROOM_SPACING = 26.0  # rooms sit side by side along x, close together for the navmesh
-ROOM_W, ROOM_D = 12.0, 14.0
+ROOM_W, ROOM_D = room_floor.ROOM_W, room_floor.ROOM_D
 WALL_H = 3.2
 FIGURE_MIDDLE = 0.55  # height of the middle of a character's body (its capsule's centre)
 
@@ -139,6 +140,7 @@ def room(i, room_def):
     safe_a = [ref(props[k]) for k in (0, 1, 4)]
     safe_b = [ref(props[k]) for k in (3, 5, 7)]
     wall = room_def["wall"]
+    under_marks = [m[len("Material/"):] for m in (room_def["floor"], room_def["rug"])]
     walls = [
         box("WallLeft", (-half - 0.15, WALL_H / 2, ROOM_D / 2), (0.3, WALL_H, ROOM_D), wall,
             layer="VisionBlocker"),
@@ -196,22 +198,21 @@ def room(i, room_def):
         door_man_pose,
         obj("SafeZoneA", [comp("BoxCollider", isTrigger=True, size=[3.4, 2.0, 5.4],
                                center=[0, 1, 0]),
-                          comp("SafeTrigger", safeList=safe_a)], [
-            deco("Mark", (0, 0.02, 0), (3.2, 0.02, 5.2), "Material/SafeZone"),
-        ], pos=(-3.9, 0.0, 3.2)),
+                          comp("SafeTrigger", safeList=safe_a)],
+            [room_floor.mark("SafeZoneA", *under_marks)], pos=room_floor.zone_place("SafeZoneA")),
         obj("SafeZoneB", [comp("BoxCollider", isTrigger=True, size=[3.4, 2.0, 7.8],
                                center=[0, 1, 0]),
-                          comp("SafeTrigger", safeList=safe_b)], [
-            deco("Mark", (0, 0.02, 0), (3.2, 0.02, 7.6), "Material/SafeZone"),
-        ], pos=(3.9, 0.0, 5.3)),
+                          comp("SafeTrigger", safeList=safe_b)],
+            [room_floor.mark("SafeZoneB", *under_marks)], pos=room_floor.zone_place("SafeZoneB")),
     ])
     hunter_spawn = obj("HunterSpawn", pos=(0.0, 0.0, 0.9), rot=(8, 0, 0))
     seek_setting = obj("SeekSetting", [comp("SeekSetting", m_BossSpawn=ref(hunter_spawn))],
                        [hunter_spawn])
     return obj(name, [], [
+        # Drawn around the rug and the marks, which hide it (room_floor.py).
         box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), room_def["floor"],
-            walkable=True, obstacle=False, layer="Ground"),
-        deco("Rug", (0.0, 0.01, 6.5), (5.0, 0.02, 4.0), room_def["rug"], mesh="Primitive/Cube"),
+            walkable=True, obstacle=False, layer="Ground", mesh=room_floor.FLOOR_MESH),
+        room_floor.rug(room_def["rug"]),
         box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), room_def["floor"], walkable=False,
             obstacle=False, layer="Ground"),
         obj("Walls", [], walls),

@@ -27,6 +27,7 @@ GENERATORS = [
     "generate_sounds.py",
     "race_assets.py",
     "room_scenery.py",
+    "room_floor.py",
     "build_scene.py",
 ]
 # Scripts with a main that write nothing under assets/ (android_icons.py draws the launcher

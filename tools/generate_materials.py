@@ -40,6 +40,12 @@ SURFACES = {
     "Course_Obstacle": "#7C8CF8", "Course_JumpPad": "#3DDC84", "Course_Finish": "#FFFFFF",
 }
 
+# The rooms' floors are drawn after the rest of the opaque scene: the floor is the largest
+# surface and lies under everything, so where furniture, props, figures or a safe zone's
+# mark stand on it its pixels fail the depth test instead of being shaded and covered.
+ROOM_FLOORS = ("Floor_Wood", "Floor_Tile", "Floor_Stage", "Floor_Mat")
+FLOOR_QUEUE = 2001  # the default opaque queue is 2000
+
 UNLIT = {
     "Selection": {"shader": "Unlit", "color": "#FFFFFF"},
     "Window_Glass": {"blend": "Transparent", "color": [0.75, 0.9, 1.0, 0.45]},
@@ -51,8 +57,9 @@ UNLIT = {
     "Effect_Puff": {"shader": "Unlit", "blend": "Transparent", "color": [1.0, 1.0, 1.0, 0.85]},
     "Effect_Star": {"shader": "Unlit", "color": P.GOLD, "doubleSided": True},
     "Effect_Smoke": {"shader": "Unlit", "blend": "Transparent", "color": [0.62, 0.45, 0.9, 0.8]},
-    # The marks are thin boxes seen from above: one layer, as strong as the two of a
-    # double-sided box at alpha 0.35 (1 - 0.65^2), for half the pixels.
+    # The safe zones' see-through green, one layer as strong as the two of a double-sided box
+    # at alpha 0.35 (1 - 0.65^2). The role-draw spot is drawn with it; the zones' marks lay
+    # it over the floor as their opaque material's overlay (room_floor.py).
     "SafeZone": {"shader": "Unlit", "blend": "Transparent", "color": [0.3, 0.9, 0.45, 0.5775]},
 }
 
@@ -81,6 +88,8 @@ def all_materials():
     out.update(prop_materials())
     out.update(figure_materials())
     out.update({name: {"color": colour} for name, colour in SURFACES.items()})
+    for name in ROOM_FLOORS:
+        out[name]["renderQueue"] = FLOOR_QUEUE
     out.update(UNLIT)
     return out
 

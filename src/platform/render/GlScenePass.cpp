@@ -270,6 +270,8 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
     const Color c = m.color();
     p.Set("uColor", glm::vec4(c.r, c.g, c.b, c.a));
     p.Set("uEmission", Rgb(m.GetColor("_EmissionColor")));
+    const Color overlay = m.GetColor("_OverlayColor");
+    p.Set("uOverlay", glm::vec4(overlay.r, overlay.g, overlay.b, overlay.a));
     p.Set("uMainScaleOffset", m.EffectiveScaleOffset("_MainTex"));
     p.Set("uEmissionScaleOffset", m.EffectiveScaleOffset("_EmissionMap"));
     if (variant & kLitBit) {

@@ -74,6 +74,7 @@ uniform sampler2D uMainTex;
 uniform sampler2D uEmissionMap;
 uniform vec4 uColor;
 uniform vec3 uEmission;
+uniform vec4 uOverlay;
 uniform highp vec3 uCamera;
 uniform vec3 uFogColor;
 // x: start, y: 1 / (end - start), z: strength (0 without fog).
@@ -144,6 +145,10 @@ void main() {
 #else
     color += uEmission;
 #endif
+    // A see-through sheet lying on the surface (a safe zone's mark on the floor): the very
+    // pixel of blending it over the lit surface, in one opaque pass. Fog and the darkening
+    // are linear, so they may come after it.
+    color = mix(color, uOverlay.rgb, uOverlay.a);
 #ifdef FOG
     float f = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     color = mix(color, uFogColor, f);

@@ -30,7 +30,9 @@ int Material::renderQueue() const {
 Color Material::GetColor(std::string_view name) const {
     if (auto it = colors_.find(name); it != colors_.end())
         return it->second;
-    return name == "_EmissionColor" ? Color::Black() : Color::White();
+    if (name == "_EmissionColor")
+        return Color::Black();
+    return name == "_OverlayColor" ? Color::Clear() : Color::White();
 }
 
 void Material::SetColor(std::string_view name, Color c) {

@@ -8,6 +8,7 @@
 // Properties are named as shaders name them:
 //   "_Color"          main colour (color())            "_MainTex"      main texture
 //   "_EmissionColor"  emission colour, added unlit      "_EmissionMap"  emission texture
+//   "_OverlayColor"   a see-through colour laid over the lit surface, as if blended on top
 // Each texture has a scale and an offset (SetTextureScale/Offset). A vector property named
 // "<texture>ScaleOffset" (or just "<texture>") holding (scale x, scale y, offset x, offset y)
 // overrides them while it is set; sprite sheets animate "_EmissionMapScaleOffset" that way.
@@ -61,8 +62,8 @@ public:
     glm::vec2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
     void SetMainTextureScale(glm::vec2 s) { SetTextureScale("_MainTex", s); }
 
-    // Named properties. Unset colours read as white ("_EmissionColor": black), unset vectors
-    // and floats as zero, unset textures as null.
+    // Named properties. Unset colours read as white ("_EmissionColor": black, "_OverlayColor":
+    // clear), unset vectors and floats as zero, unset textures as null.
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color c);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;

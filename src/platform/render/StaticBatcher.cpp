@@ -34,11 +34,11 @@ bool StaticBatcher::Batchable(const RenderItem& item) const {
 }
 
 StaticBatcher::Look StaticBatcher::LookOf(const Material& m) {
-    const Color c = m.color(), e = m.GetColor("_EmissionColor");
+    const Color c = m.color(), e = m.GetColor("_EmissionColor"), o = m.GetColor("_OverlayColor");
     const glm::vec4 main = m.EffectiveScaleOffset("_MainTex");
     const glm::vec4 emission = m.EffectiveScaleOffset("_EmissionMap");
-    return Look{{c.r, c.g, c.b, c.a, e.r, e.g, e.b, main.x, main.y, main.z, main.w, emission.x,
-                 emission.y, emission.z, emission.w},
+    return Look{{c.r, c.g, c.b, c.a, e.r, e.g, e.b, o.r, o.g, o.b, o.a, main.x, main.y, main.z,
+                 main.w, emission.x, emission.y, emission.z, emission.w},
                 {static_cast<int>(m.shader()), static_cast<int>(m.blend()), m.doubleSided() ? 1 : 0,
                  m.renderQueue()},
                 m.mainTexture().get(),

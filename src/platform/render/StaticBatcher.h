@@ -43,10 +43,10 @@ private:
         long long lastUsed = 0;
     };
     // What the scene pass reads of a material (copies of one material look the same):
-    // colour, emission colour, the two textures' scale and offset; shader, blend, sides,
-    // queue; the two textures.
+    // colour, emission and overlay colours, the two textures' scale and offset; shader, blend,
+    // sides, queue; the two textures.
     using Look =
-        std::tuple<std::array<float, 15>, std::array<int, 4>, const Texture*, const Texture*>;
+        std::tuple<std::array<float, 19>, std::array<int, 4>, const Texture*, const Texture*>;
     // The look, the point lights, the patch of the world.
     using Key = std::tuple<Look, int, uint16_t, uint16_t, int, int>;
 

@@ -386,6 +386,56 @@ TEST_F(GlRendererTest, FogTintsTheFarPartOfAnObjectWhoseCentreIsNearerThanTheFog
     EXPECT_LT(tinted, runway / 2) << "the near end keeps its colour";
 }
 
+TEST_F(GlRendererTest, AnOpaqueOverlayGivesThePixelsOfTheSheetBlendedOverTheLitSurface) {
+    auto& cam = scene_.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    cam.transform().SetPosition({0, 6, -9});
+    cam.transform().LookAt({0, 0, 0});
+    scene_.CreateObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, -30, 0});
+    auto& lamp = scene_.CreateObject("Lamp").AddComponent<Light>();
+    lamp.SetType(LightType::Point);
+    lamp.SetRange(8.f);
+    lamp.transform().SetPosition({1, 2, 0});
+    // Fog over the sheet's far half and the darkened corners act on its pixels too.
+    RenderEnvironment& env = scene_.System<RenderSystem>().environment();
+    env.fog = true;
+    env.fogStart = 9.f;
+    env.fogEnd = 16.f;
+    // Bright enough that its lit colour rolls off toward white: that is not linear, so the
+    // overlay has to come after the light, not be folded into the surface's colour.
+    const Color floor{0.95f, 0.8f, 0.5f, 1.f};
+    Add("Floor", PrimitiveType::Plane, {0, 0, 0}, Colour("Floor", floor));
+    auto sheet = Colour("Sheet", {0.3f, 0.9f, 0.45f, 0.5775f});
+    sheet->SetShader(MaterialShader::Unlit);
+    sheet->SetBlend(MaterialBlend::Transparent);
+    auto overlaid = Colour("Overlaid", floor);
+    overlaid->SetColor("_OverlayColor", sheet->color());
+    auto& mark = Add("Mark", PrimitiveType::Plane, {0.5f, 0.02f, 1}, sheet);
+    mark.transform().SetLocalScale({0.5f, 1, 0.7f});  // on the floor
+
+    mark.SetActive(false);
+    const auto bare = Draw();
+    mark.SetActive(true);
+    const auto blended = Draw();
+    mark.GetComponent<MeshRenderer>()->SetSharedMaterials({overlaid});
+    const auto opaque = Draw();
+    ASSERT_TRUE(bare && blended && opaque);
+    int marked = 0;
+    float worst = 0.f;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const Color b = blended->GetPixel(x, y), o = opaque->GetPixel(x, y);
+            const Color under = bare->GetPixel(x, y);
+            worst =
+                std::max({worst, std::abs(b.r - o.r), std::abs(b.g - o.g), std::abs(b.b - o.b)});
+            marked += under.r - b.r > 0.2f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(marked, 20000) << "the sheet is drawn";
+    EXPECT_LE(worst, 2.5f / 255.f) << "the same pixels but for rounding";
+}
+
 TEST_F(GlRendererTest, EveryProgramCanBeBuiltAheadAndOnlyOnce) {
     std::string error;
     auto fresh = GlRenderer::Create(error, {.renderScale = 1.f});

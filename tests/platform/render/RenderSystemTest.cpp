@@ -160,6 +160,8 @@ TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
     red->SetColor({1, 0, 0, 1});
     auto outlined = Make("Outlined");
     outlined->SetOutlineColor(Color::Yellow());
+    auto overlaid = wood->Clone();  // wood with a sheet over it looks different
+    overlaid->SetColor("_OverlayColor", {0.3f, 0.9f, 0.45f, 0.5f});
     Add("Crate", {0, 0, 5}, {wood});
     Add("Crate copy", {1, 0, 6}, {copy});
     auto& mirrored = Add("Mirrored crate", {0, 2, 6}, {wood});
@@ -167,17 +169,19 @@ TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
     auto& moving = Add("Moving crate", {0, 1, 7}, {wood});
     Add("Red crate", {0, -1, 7}, {red});
     Add("Outlined crate", {1, 1, 7}, {outlined});
+    Add("Overlaid crate", {1, 0, 7}, {overlaid});
     Add("Far crate", {0, 0, 80}, {wood});  // another patch of the world
 
     auto step = [&] {
         moving.transform().Translate({0.01f, 0, 0});
         return Frame().items;
     };
-    EXPECT_EQ(step().size(), 7u) << "nothing has stood still for a frame yet";
+    EXPECT_EQ(step().size(), 8u) << "nothing has stood still for a frame yet";
     step();
     const auto items = step();
-    // The three wood crates near by as one; the moving, red, outlined and far ones alone.
-    ASSERT_EQ(items.size(), 5u);
+    // The three wood crates near by as one; the moving, red, outlined, overlaid and far ones
+    // alone.
+    ASSERT_EQ(items.size(), 6u);
     const RenderItem* batch = nullptr;
     for (const RenderItem& item : items) {
         if (item.mesh->vertexCount() == 3 * 24)
@@ -203,14 +207,14 @@ TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
         EXPECT_GT(glm::dot(glm::cross(b - a, c - a), middle - centre), 0.f) << "triangle " << t / 3;
     }
     const uint64_t version = mesh.version();
-    EXPECT_EQ(step().size(), 5u);
+    EXPECT_EQ(step().size(), 6u);
     EXPECT_EQ(mesh.version(), version) << "standing still, the batch is not made again";
     // An animated colour changes how the batch looks, not its mesh.
     for (float red : {0.5f, 0.6f}) {
         wood->SetColor({red, 0.4f, 0.2f, 1.f});
         copy->SetColor({red, 0.4f, 0.2f, 1.f});
         const auto now = step();
-        EXPECT_EQ(now.size(), 5u);
+        EXPECT_EQ(now.size(), 6u);
         EXPECT_TRUE(std::any_of(now.begin(), now.end(),
                                 [&](const RenderItem& i) { return i.mesh == &mesh; }));
         EXPECT_EQ(mesh.version(), version) << "red " << red;
@@ -218,7 +222,7 @@ TEST_F(RenderSystemTest, StandingItemsThatLookTheSameAreDrawnAsOneBatch) {
 
     // A member that starts to move leaves its batch.
     scene_.FindByPath("Crate copy")->transform().Translate({0, 0.5f, 0});
-    EXPECT_EQ(step().size(), 6u);
+    EXPECT_EQ(step().size(), 7u);
 }
 
 TEST_F(RenderSystemTest, EachItemGetsTheStrongestPointLightsThatReachIt) {
