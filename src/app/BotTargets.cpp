@@ -103,13 +103,14 @@ public:
 private:
     void ReadList(const std::filesystem::path& file) {
         const std::string what = "the buttons the scene generator lists for the bot";
-        std::string error;
-        const std::optional<std::string> text = Resources::ReadFile(file, error);
+        const AssetRead text = Resources::Read(file);
         if (!text) {
-            Missing(what, "no file at " + listName_ + " (tools/build_scene.py writes it)");
+            Missing(what, text.problem == AssetProblem::Missing
+                              ? "no file at " + listName_ + " (tools/build_scene.py writes it)"
+                              : Resources::CannotRead(file, text.error));
             return;
         }
-        Json list = Json::parse(*text, nullptr, false);
+        Json list = Json::parse(*text.bytes, nullptr, false);
         if (list.is_discarded() || !list.is_object()) {
             Missing(what, listName_ + " is not a JSON object");
             return;

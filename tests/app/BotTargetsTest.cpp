@@ -147,7 +147,8 @@ TEST_F(BotTargetsTest, AListThatIsNotAFileStopsTheBotWithALine) {
     BotPlayer& bot = scene->AddSystem<BotPlayer>(settings);
     Run(2);
     EXPECT_TRUE(bot.failed());
-    EXPECT_TRUE(log.Contains(pipe.string()));
+    EXPECT_TRUE(
+        log.Contains(Resources::CannotRead(pipe, pipe.string() + " is not a regular file")));
     log.Clear();
 }
 

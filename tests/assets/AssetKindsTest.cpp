@@ -1,6 +1,9 @@
 // Every kind of asset is read by one rule: a link inside the assets folder that leads out of it
-// is refused, and a file beyond the size limit is refused before a byte of it is read.
+// is refused, a pipe or a folder in a file's place is no file, and a file beyond the size limit
+// is refused before a byte of it is read. The line says why, with the file, the same way for
+// every kind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -82,6 +85,9 @@ TEST_P(AssetKindsTest, ALinkOutOfTheAssetsFolderIsRefused) {
 
     EXPECT_FALSE(GetParam().load(GetParam().asked)) << GetParam().name;
     EXPECT_TRUE(log_.Contains(GetParam().asked)) << GetParam().name;
+    EXPECT_TRUE(log_.Contains(
+        Resources::CannotRead(AskedFile(), "refused: the file lies outside the assets folder")))
+        << GetParam().name;
 
     // The same file inside the folder, and a link to it, load.
     Resources::UnloadAll();
@@ -89,6 +95,25 @@ TEST_P(AssetKindsTest, ALinkOutOfTheAssetsFolderIsRefused) {
     fs::copy_file(shipped_, assets_ / shipped_.filename());
     fs::create_symlink(assets_ / shipped_.filename(), AskedFile());
     EXPECT_TRUE(GetParam().load(GetParam().asked)) << GetParam().name;
+}
+
+// A pipe would block the read for ever; a folder has no bytes.
+TEST_P(AssetKindsTest, APipeOrAFolderInTheFilesPlaceIsNoFile) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "folder");
+        Resources::UnloadAll();
+        log_.Clear();
+        const fs::path file = AskedFile();
+        fs::remove_all(file);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            fs::create_directory(file);
+
+        EXPECT_FALSE(GetParam().load(GetParam().asked));
+        EXPECT_TRUE(log_.Contains(Resources::CannotRead(file, "not a regular file")))
+            << GetParam().name;
+    }
 }
 
 // A sparse file one byte over the limit: nothing of it is read, and the line says why.
@@ -99,6 +124,8 @@ TEST_P(AssetKindsTest, AFileBeyondTheLimitIsRefusedBeforeReading) {
 
     EXPECT_FALSE(GetParam().load(GetParam().asked));
     EXPECT_TRUE(log_.Contains("is larger than " + std::to_string(AssetFile::kMaxBytes) + " bytes"))
+        << GetParam().name;
+    EXPECT_TRUE(log_.Contains(Resources::CannotRead(file, file.string() + " is larger than")))
         << GetParam().name;
 }
 

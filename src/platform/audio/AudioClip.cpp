@@ -71,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     std::string error;
     const std::optional<std::string> read = Resources::ReadFile(file, error);
     if (!read)
-        throw std::runtime_error("cannot read audio file '" + file.string() + "': " + error);
+        throw std::runtime_error(Resources::CannotRead(file, error));
     std::vector<std::uint8_t> bytes(read->begin(), read->end());
     Format format;
     if (!ClipFormatReader::Read(bytes, format, error))

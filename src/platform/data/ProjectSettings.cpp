@@ -35,17 +35,17 @@ std::filesystem::path ProjectSettings::DefaultAssetsRoot() {
 std::optional<ProjectSettings> ProjectSettings::Load(const std::filesystem::path& assetsRoot,
                                                      std::string& error) {
     std::filesystem::path file = assetsRoot / "project.json";
-    if (!Resources::IsFile(file)) {
+    const AssetRead text = Resources::Read(file);
+    if (text.problem == AssetProblem::Missing) {
         ProjectSettings builtIn;
         builtIn.missingFile_ = file.string();
         return builtIn;
     }
-    std::optional<std::string> text = Resources::ReadFile(file, error);
     if (!text) {
-        error = file.string() + ": " + error;
+        error = Resources::CannotRead(file, text.error);
         return std::nullopt;
     }
-    return FromText(*text, file.string(), error);
+    return FromText(*text.bytes, file.string(), error);
 }
 
 std::optional<ProjectSettings> ProjectSettings::FromText(std::string_view text,

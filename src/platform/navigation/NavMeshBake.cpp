@@ -243,17 +243,13 @@ bool NavMeshBake::Write(const std::filesystem::path& file, std::uint64_t key, co
 
 bool NavMeshBake::Read(const std::filesystem::path& file, std::uint64_t key, TileGrid& grid,
                        Tiles& tiles, std::string& why) {
-    if (!Resources::IsFile(file)) {
-        why = "there is no baked file " + file.string();
-        return false;
-    }
-    std::string error;
-    const std::optional<std::string> stored = Resources::ReadFile(file, error);
+    const AssetRead stored = Resources::Read(file);
     if (!stored) {
-        why = "cannot read " + file.string() + ": " + error;
+        why = stored.problem == AssetProblem::Missing ? "there is no baked file " + file.string()
+                                                      : Resources::CannotRead(file, stored.error);
         return false;
     }
-    const std::string& bytes = *stored;
+    const std::string& bytes = *stored.bytes;
     Reader header(bytes.data(), bytes.size());
     char magic[4] = {};
     std::uint32_t version = 0;

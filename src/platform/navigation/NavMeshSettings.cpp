@@ -41,7 +41,7 @@ std::optional<NavMeshSettings> NavMeshSettings::FromProjectFile(const std::files
     std::string error;
     const std::optional<std::string> text = Resources::ReadFile(file, error);
     if (!text) {
-        Debug::LogError("Navigation settings: cannot read " + file.string() + ": " + error);
+        Debug::LogError("Navigation settings: " + Resources::CannotRead(file, error));
         return std::nullopt;
     }
     try {
@@ -62,7 +62,8 @@ std::optional<NavMeshSettings> NavMeshSettings::FromProjectFile(const std::files
 
 NavMeshSettings NavMeshSettings::Project() {
     std::filesystem::path file = Resources::Root() / "project.json";
-    if (!Resources::IsFile(file))
+    // Only a project without the file has the defaults; one refused is said.
+    if (!Resources::IsFile(file) && Resources::Read(file).problem == AssetProblem::Missing)
         return NavMeshSettings{};
     return FromProjectFile(file).value_or(NavMeshSettings{});
 }

@@ -78,8 +78,8 @@ std::optional<PhysicsSettings> PhysicsSettings::FromFile(const std::filesystem::
     std::string error;
     const std::optional<std::string> text = Resources::ReadFile(file, error);
     if (!text) {
-        Debug::LogError("Physics settings: cannot read " + file.string() + " (" + error +
-                        "); only the built-in layers are known.");
+        Debug::LogError("Physics settings: " + Resources::CannotRead(file, error) +
+                        "; only the built-in layers are known.");
         return std::nullopt;
     }
     return FromJson(*text, file.string());

@@ -57,7 +57,7 @@ std::shared_ptr<Font> Font::LoadFile(const std::filesystem::path& file, std::str
     const std::optional<std::string> read = Resources::ReadFile(file, readError);
     if (!read) {
         if (error)
-            *error = "cannot read font file '" + file.string() + "': " + readError;
+            *error = Resources::CannotRead(file, readError);
         return nullptr;
     }
     return FromBytes(std::vector<uint8_t>(read->begin(), read->end()), file.stem().string(), error);

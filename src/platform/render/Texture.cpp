@@ -42,7 +42,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, st
     const std::optional<std::string> bytes = Resources::ReadFile(file, readError);
     if (!bytes) {
         if (error)
-            *error = "cannot read image file '" + file.string() + "': " + readError;
+            *error = Resources::CannotRead(file, readError);
         return nullptr;
     }
     std::string decodeError;

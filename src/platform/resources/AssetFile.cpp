@@ -45,39 +45,39 @@ bool ReadAll(int fd, std::string& bytes) {
 
 std::optional<std::string> AssetFile::Read(const fs::path& file, std::string& error,
                                            std::uintmax_t maxBytes) {
+    AssetRead read = Load(file, maxBytes);
+    if (!read)
+        error = std::move(read.error);
+    return std::move(read.bytes);
+}
+
+AssetRead AssetFile::Load(const fs::path& file, std::uintmax_t maxBytes) {
     // Opened without waiting, and checked on the open file itself: a pipe put in its place
     // after a look at the path still cannot block the read.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
-        error = errno == ENOENT || errno == ENOTDIR
-                    ? "no file " + file.string()
-                    : file.string() + " cannot be read (" + std::strerror(errno) + ")";
-        return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR)
+            return AssetRead::Failed(AssetProblem::Missing, "no file " + file.string());
+        return AssetRead::Failed(AssetProblem::ReadFailed,
+                                 file.string() + " cannot be read (" + std::strerror(errno) + ")");
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        error = file.string() + " cannot be read (" + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = file.string() + " is a folder, not a file";
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = file.string() + " is not a regular file";
-        return std::nullopt;
-    }
+    if (::fstat(fd.get(), &info) != 0)
+        return AssetRead::Failed(AssetProblem::ReadFailed,
+                                 file.string() + " cannot be read (" + std::strerror(errno) + ")");
+    if (S_ISDIR(info.st_mode))
+        return AssetRead::Failed(AssetProblem::NotAFile,
+                                 file.string() + " is a folder, not a file");
+    if (!S_ISREG(info.st_mode))
+        return AssetRead::Failed(AssetProblem::NotAFile, file.string() + " is not a regular file");
     const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > maxBytes) {
-        error = file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
-        return std::nullopt;
-    }
+    if (size > maxBytes)
+        return AssetRead::Failed(AssetProblem::ReadFailed, file.string() + " is larger than " +
+                                                               std::to_string(maxBytes) + " bytes");
     std::string bytes(static_cast<size_t>(size), '\0');
-    if (!ReadAll(fd.get(), bytes)) {
-        error = file.string() + " cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
+    if (!ReadAll(fd.get(), bytes))
+        return AssetRead::Failed(AssetProblem::ReadFailed, file.string() + " cannot be read");
+    return AssetRead::Bytes(std::move(bytes));
 }
 
 }  // namespace hh

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/resources/AssetReader.h"
+
 namespace hh {
 
 class AssetFile {
@@ -22,6 +24,8 @@ public:
     // reason in error ("no file ...", "... is a folder, not a file", ...).
     static std::optional<std::string> Read(const std::filesystem::path& file, std::string& error,
                                            std::uintmax_t maxBytes = kMaxBytes);
+    // The same, with the kind of problem (Missing, NotAFile, ReadFailed) beside the reason.
+    static AssetRead Load(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxBytes);
 };
 
 }  // namespace hh

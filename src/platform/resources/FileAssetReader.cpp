@@ -73,12 +73,7 @@ AssetRead FileAssetReader::Read(std::string_view name) const {
     const fs::path root = Root();
     if (AssetRead problem = Check(root, name); problem.problem != AssetProblem::None)
         return problem;
-    const fs::path file = root / fs::path(std::string(name));
-    std::string error;
-    std::optional<std::string> bytes = AssetFile::Read(file, error);
-    if (!bytes)
-        return AssetRead::Failed(AssetProblem::ReadFailed, error);
-    return AssetRead::Bytes(std::move(*bytes));
+    return AssetFile::Load(root / fs::path(std::string(name)));
 }
 
 }  // namespace hh

@@ -196,6 +196,11 @@ std::optional<fs::path> Resources::FindFile(const fs::path& root, std::string_vi
         if (IsFile(candidate))
             return candidate;
     }
+    for (std::string_view extension : extensions) {
+        fs::path candidate = root / (std::string(path) + std::string(extension));
+        if (Read(candidate).problem != AssetProblem::Missing)
+            return candidate;
+    }
     return std::nullopt;
 }
 
@@ -211,7 +216,7 @@ std::string Resources::ReadTextFile(const fs::path& file) {
     std::string error;
     std::optional<std::string> text = ReadFile(file, error);
     if (!text)
-        throw std::runtime_error("cannot read '" + file.string() + "': " + error);
+        throw std::runtime_error(CannotRead(file, error));
     return std::move(*text);
 }
 
@@ -225,13 +230,20 @@ std::optional<std::string> Resources::AssetName(const fs::path& file) {
 }
 
 std::optional<std::string> Resources::ReadFile(const fs::path& file, std::string& error) {
-    if (std::optional<std::string> name = AssetName(file)) {
-        AssetRead read = AssetReader::Current().Read(*name);
-        if (!read)
-            error = read.error;
-        return std::move(read.bytes);
-    }
-    return AssetFile::Read(file, error);
+    AssetRead read = Read(file);
+    if (!read)
+        error = std::move(read.error);
+    return std::move(read.bytes);
+}
+
+AssetRead Resources::Read(const fs::path& file) {
+    if (std::optional<std::string> name = AssetName(file))
+        return AssetReader::Current().Read(*name);
+    return AssetFile::Load(file);
+}
+
+std::string Resources::CannotRead(const fs::path& file, std::string_view reason) {
+    return "cannot read '" + file.string() + "': " + std::string(reason);
 }
 
 bool Resources::IsFile(const fs::path& file) {

@@ -24,6 +24,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/resources/AssetReader.h"
+
 namespace hh {
 
 class Resources {
@@ -59,7 +61,8 @@ public:
     static void UnloadAll();
 
     // The first existing file root/(path + extension), trying extensions in order; "" tries
-    // the name as it is. For loaders.
+    // the name as it is. For loaders. When none can be read but one is there and refused (a link
+    // out of the assets folder, a folder or a pipe), that one: reading it gives the reason.
     static std::optional<std::filesystem::path> FindFile(
         const std::filesystem::path& root, std::string_view path,
         std::initializer_list<std::string_view> extensions);
@@ -74,6 +77,12 @@ public:
     // The whole file, or none with the reason in error. The one way any asset is read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                                std::string& error);
+    // The same, with the kind of problem, for a caller that tells a missing file from a refused
+    // one (a link out of the assets folder, a folder or a pipe in a file's place, one too large).
+    static AssetRead Read(const std::filesystem::path& file);
+    // What a player or maintainer reads when a file cannot be read, the same for every kind of
+    // asset: "cannot read '<file>': <reason>".
+    static std::string CannotRead(const std::filesystem::path& file, std::string_view reason);
     // True when file is a file ReadFile would read (checked without reading it).
     static bool IsFile(const std::filesystem::path& file);
     // The asset name of a path below Root() ("assets/Sound/a.wav" gives "Sound/a.wav"), judged

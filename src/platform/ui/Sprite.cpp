@@ -19,7 +19,7 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
     std::string error;
     const std::optional<std::string> bytes = Resources::ReadFile(file, error);
     if (!bytes)
-        throw std::runtime_error("cannot read '" + file.string() + "': " + error);
+        throw std::runtime_error(Resources::CannotRead(file, error));
     std::array<unsigned char, 24> head{};
     if (bytes->size() < head.size())
         return {0, 0};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/navigation/NavTestScene.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "support/ScratchDir.h"
@@ -149,7 +150,8 @@ TEST_F(BakedRoom, MissingOrDamagedFilesAreNeverTrusted) {
     Furnish(piped);
     piped.scene.System<NavMesh>().SetSettings(NavMeshSettings{});
     EXPECT_GT(NavMesh::Build(piped.scene, file).polygonCount(), 0);
-    EXPECT_TRUE(piped.log.Contains(file.string()));
+    EXPECT_TRUE(
+        piped.log.Contains(Resources::CannotRead(file, file.string() + " is not a regular file")));
     std::filesystem::remove(file);
 }
 
