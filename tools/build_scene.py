@@ -342,10 +342,12 @@ def coin_fly():
 
 
 def game_toast():
-    """What the game tells the player for a moment ("Not enough gold"): under the tabs, over
-    everything, never in the way of a touch."""
+    """What the game tells the player for a moment ("Not enough gold"): at the foot of the
+    screen, over the shop's page dots, where no row of either shop page reaches on any screen
+    (the pages end 180 units above the safe area's bottom); over everything, never in the way
+    of a touch."""
     words = label("Text", "", size=(720, 110), font=50, color="#FFE066")
-    return obj("GameToast", [rect((0.5, 1), pos=(0, -660), size=(760, 130), safe=True),
+    return obj("GameToast", [rect((0.5, 0), pos=(0, 90), size=(760, 130), safe=True),
                              image("#1D1A2FEE", "Icon/panel", raycast=False),
                              comp("ToastPanel", m_Text=ref(words, "Text")),
                              comp("PopIn", m_FromScale=0.5, m_Seconds=0.3)], [words],

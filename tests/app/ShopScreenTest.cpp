@@ -1,7 +1,10 @@
 // The shop screens of the shipped scene, opened and left the way a player does it: the home
 // screen's buttons, the head bar's Home button and the Escape (Android back) key.
+#include <algorithm>
+
 #include "GameSceneFixture.h"
 #include "core/GameSave.h"
+#include "core/ToastPanel.h"
 #include "flow/GameManager.h"
 #include "hideandseek/GameModeHideAndSeek.h"
 #include "meta/PageView.h"
@@ -10,6 +13,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/screen/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -190,6 +194,91 @@ TEST_F(ShopScreenTest, AnUnaffordableRowIsRedAndItsTapIsDeniedWithAToast) {
     GameSave::AddGold(700);
     Tap("Canvas/MainUI/SkinBtn/Btn");
     EXPECT_GT(Find(row + "/LockPanel/MoneyLab").GetComponent<Text>()->color().g, 0.8f);
+}
+
+// Where two rectangles meet; zero-sized when they do not.
+Rect Meet(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool IsUnder(GameObject& o, GameObject& root) {
+    for (GameObject* p = &o; p != nullptr; p = p->ParentObject())
+        if (p == &root)
+            return true;
+    return false;
+}
+
+class ShopToastTest : public ShopScreenTest {
+protected:
+    void TearDown() override {
+        ShopScreenTest::TearDown();
+        Screen::SetSize(540, 960);
+        Screen::SetSafeInsets({});
+    }
+
+    // The rectangles of the texts a player sees in the shop: the head bar's and the shop's
+    // (whose background hides the home screen), where the pages' mask lets a page's text show.
+    std::vector<std::pair<Text*, Rect>> SeenTexts() {
+        GameObject& pages = Find("Canvas/ShopUI/Pages");
+        const Rect masked = pages.GetComponent<RectTransform>()->ScreenRect();
+        const Rect screen{0.f, 0.f, float(Screen::width()), float(Screen::height())};
+        std::vector<std::pair<Text*, Rect>> seen;
+        for (const char* part : {"Canvas/Head", "Canvas/ShopUI"}) {
+            for (Text* text : Find(part).GetComponentsInChildren<Text>()) {
+                GameObject& o = text->gameObject();
+                if (text->text().empty())
+                    continue;
+                Rect r = Meet(o.GetComponent<RectTransform>()->ScreenRect(), screen);
+                if (IsUnder(o, pages))
+                    r = Meet(r, masked);
+                if (r.width > 1.f && r.height > 1.f)
+                    seen.emplace_back(text, r);
+            }
+        }
+        return seen;
+    }
+};
+
+// The "Not enough gold" toast, once it has popped in, lies on no text of either shop page or
+// of the head bar: the desktop window, phones from 16:9 to 20:9 and a 3:4 tablet, with and
+// without a phone's status and gesture bars.
+TEST_F(ShopToastTest, TheShortOfGoldToastCoversNoTextOnAnyScreen) {
+    const struct {
+        int width, height;
+    } sizes[] = {{540, 960}, {720, 1600}, {1080, 2400}, {1536, 2048}};
+    for (auto [width, height] : sizes) {
+        for (const bool bars : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) +
+                         (bars ? " with bars" : ""));
+            Screen::SetSize(width, height);
+            Screen::SetSafeInsets(bars ? ScreenInsets{width * 2 / 15, width / 15, 0, 0}
+                                       : ScreenInsets{});
+            PlayerPrefs::SetInt("Gold", 0);
+            Start();
+            for (const char* page : {"Canvas/MainUI/SkinBtn/Btn", "Canvas/MainUI/ShopBtn"}) {
+                SCOPED_TRACE(page);
+                Tap(page);
+                Run(30);
+                ToastPanel::ShowIn(*scene, "Not enough gold");
+                Run(30);  // popped in to its full size
+                ASSERT_TRUE(Shown("Canvas/GameToast"));
+                const Rect toast =
+                    Find("Canvas/GameToast").GetComponent<RectTransform>()->ScreenRect();
+                const auto seen = SeenTexts();
+                EXPECT_GE(seen.size(), 8u);
+                for (const auto& [text, box] : seen) {
+                    const Rect both = Meet(box, toast);
+                    EXPECT_FALSE(both.width > 1.f && both.height > 1.f)
+                        << "the toast covers " << text->gameObject().name() << " \"" << text->text()
+                        << "\"";
+                }
+                Tap(kHome);
+            }
+            scene.reset();
+        }
+    }
 }
 
 }  // namespace
