@@ -205,31 +205,59 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aParams;
+layout(location = 4) in vec4 aShadow;
+layout(location = 5) in vec4 aShadowShift;
+layout(location = 6) in vec4 aBox;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
+out vec4 vShadow;
+out vec4 vShadowShift;
+out vec4 vBox;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vParams = aParams;
+    vShadow = aShadow;
+    vShadowShift = aShadowShift;
+    vBox = aBox;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// Variants, one per kind of batch: TEXT (a distance field from the glyph atlas), IMAGE (a
-// sprite times the colour) or neither (plain colour, no texture read).
+// Variants, one per kind of batch: TEXT (a distance field from the glyph atlas, with the
+// text's shadow under it in the same quad), IMAGE (a sprite times the colour) or neither
+// (plain colour, no texture read).
 const char* const GlShaders::kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
+in vec4 vShadow;
+in vec4 vShadowShift;
+in vec4 vBox;
 uniform sampler2D uTexture;
 out vec4 outColor;
+#if defined(TEXT)
+// The glyph's distance field; nothing outside its own image in the atlas.
+float Field(vec2 uv) {
+    vec2 inside = step(vBox.xy, uv) * step(uv, vBox.zw);
+    return texture(uTexture, uv).r * inside.x * inside.y;
+}
+
+float Coverage(float d, float edge) {
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    return smoothstep(edge - w, edge + w, d);
+}
+#endif
 void main() {
 #if defined(TEXT)
-    float d = texture(uTexture, vUv).r;
-    float w = max(fwidth(d) * 0.7, 1e-3);
-    outColor = vec4(vColor.rgb, vColor.a * smoothstep(vParams.y - w, vParams.y + w, d));
+    vec4 top = vec4(vColor.rgb, vColor.a * Coverage(Field(vUv), vParams.y));
+    float shadow = vShadow.a * Coverage(Field(vUv - vShadowShift.xy), vShadowShift.z);
+    // The glyph over its shadow, as two blended layers would give.
+    float a = top.a + shadow * (1.0 - top.a);
+    vec3 c = (top.rgb * top.a + vShadow.rgb * shadow * (1.0 - top.a)) / max(a, 1e-6);
+    outColor = vec4(c, a);
 #elif defined(IMAGE)
     outColor = texture(uTexture, vUv) * vColor;
 #else

@@ -123,8 +123,12 @@ void UiGeometry::Build(const UiDrawList& list) {
     // Text vertices carry atlas pixels until now: the atlas may have grown meanwhile.
     const glm::vec2 size{float(atlas_.texture()->width()), float(atlas_.texture()->height())};
     for (Vertex& v : vertices_) {
-        if (v.params.x > 0.5f)
+        if (v.params.x > 0.5f) {
             v.uv /= size;
+            v.shadowShift.x /= size.x;
+            v.shadowShift.y /= size.y;
+            v.box /= glm::vec4(size, size);
+        }
     }
 }
 
@@ -206,12 +210,17 @@ void UiGeometry::AddText(const UiText& text) {
     // A glyph's image is its box with kPadding atlas pixels of falling distance around it; a
     // layer drawn at `edge` reaches (0.5 - edge) * 2 * kPadding of them, plus the smoothing.
     // The rest of the image would blend nothing: it is left out of the quad.
-    auto emitAll = [&](Color color, float edge, glm::vec2 d = glm::vec2(0.f)) {
+    // shadow: drawn under this layer in the same quad, moved by shadowOffset (alpha 0: none).
+    auto emitAll = [&](Color color, float edge, Color shadow) {
+        const glm::vec2 d = shadow.a > 0.f ? text.shadowOffset : glm::vec2(0.f);
         for (const auto& g : glyphs_) {
             glm::vec2 tl = g.atlasTopLeft, br = g.atlasBottomRight;
-            glm::vec2 lo = g.min + d, hi = g.max + d;
+            glm::vec2 lo = g.min, hi = g.max;
+            // Half a texel in: bilinear reads at the very edge would take in the neighbour.
+            const glm::vec4 box{tl + 0.5f, br - 0.5f};
+            float scale = 1.f;  // screen pixels per atlas one
             if (br.x > tl.x) {
-                const float scale = (hi.x - lo.x) / (br.x - tl.x);  // screen pixels per atlas one
+                scale = (hi.x - lo.x) / (br.x - tl.x);
                 const float inset =
                     std::max(2.f * edge * GlyphAtlas::kPadding - kEdgeSmoothing / scale, 0.f);
                 tl += inset;
@@ -219,27 +228,39 @@ void UiGeometry::AddText(const UiText& text) {
                 lo += inset * scale;
                 hi -= inset * scale;
             }
-            const Vertex v[4] = {{{lo.x, lo.y}, {tl.x, br.y}, color, {1.f, edge}},
-                                 {{hi.x, lo.y}, {br.x, br.y}, color, {1.f, edge}},
-                                 {{hi.x, hi.y}, {br.x, tl.y}, color, {1.f, edge}},
-                                 {{lo.x, hi.y}, {tl.x, tl.y}, color, {1.f, edge}}};
+            // Grown to take the shadow in too; the atlas is read further on alike.
+            const glm::vec2 grownLo = glm::min(lo, lo + d), grownHi = glm::max(hi, hi + d);
+            const glm::vec2 atLo{tl.x + (grownLo.x - lo.x) / scale,
+                                 br.y - (grownLo.y - lo.y) / scale};
+            const glm::vec2 atHi{br.x + (grownHi.x - hi.x) / scale,
+                                 tl.y - (grownHi.y - hi.y) / scale};
+            // Screen y is up, atlas y down.
+            const glm::vec4 shift{d.x / scale, -d.y / scale, edge, 0.f};
+            const Vertex v[4] = {
+                {{grownLo.x, grownLo.y}, {atLo.x, atLo.y}, color, {1.f, edge}, shadow, shift, box},
+                {{grownHi.x, grownLo.y}, {atHi.x, atLo.y}, color, {1.f, edge}, shadow, shift, box},
+                {{grownHi.x, grownHi.y}, {atHi.x, atHi.y}, color, {1.f, edge}, shadow, shift, box},
+                {{grownLo.x, grownHi.y}, {atLo.x, atHi.y}, color, {1.f, edge}, shadow, shift, box}};
             const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
             Emit(atlasTexture, text.clip, v, 4, idx, 6);
         }
     };
     const bool outlined = text.outline && text.outlineWidth > 0.f;
     const float outlineEdge = std::max(0.5f - text.outlineWidth * perPixel, 0.04f);
+    Color shadow{0.f, 0.f, 0.f, 0.f};
     if (text.shadowOffset != glm::vec2(0.f) && text.shadowColor.a > 0.f) {
-        Color shadow = text.shadowColor;
+        shadow = text.shadowColor;
         shadow.a *= text.color.a;
-        emitAll(shadow, outlined ? outlineEdge : 0.5f, text.shadowOffset);
     }
+    const Color none{0.f, 0.f, 0.f, 0.f};
     if (outlined) {
         Color outline = text.outlineColor;
         outline.a *= text.color.a;
-        emitAll(outline, outlineEdge);
+        emitAll(outline, outlineEdge, shadow);
+        emitAll(text.color, 0.5f, none);
+    } else {
+        emitAll(text.color, 0.5f, shadow);
     }
-    emitAll(text.color, 0.5f);
 }
 
 }  // namespace hh

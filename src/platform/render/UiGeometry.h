@@ -4,12 +4,15 @@
 //
 // Images sample their sprite ("Icon/Gold", loaded through Resources; a missing sprite draws
 // as plain colour). Radial fills become a fan clipped to the image's rectangle. Texts sample
-// the shared glyph atlas as distance fields; an outlined text draws its outline first.
+// the shared glyph atlas as distance fields; an outlined text draws its outline first, and a
+// text's shadow is drawn in the same quads as the layer under the fill (the outline, or the
+// fill itself), so a shadowed text costs no more fragments than one without.
 // Images and texts too faint to move a pixel by more than one level of 255 give no triangles:
 // screens keep such images (alpha 1/255) as touch areas, and blending one over the whole
 // screen costs as much as drawing the screen.
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,12 @@ public:
         Color color;
         // x: 0 for images, 1 for distance-field text; y: the text's edge (0.5 = glyph outline).
         glm::vec2 params{0.f, 0.5f};
+        // Text only. A shadow drawn under the glyph in the same quad (alpha 0: none): its
+        // colour, and where it samples: uv minus shadowShift.xy, at edge shadowShift.z.
+        Color shadow{0.f, 0.f, 0.f, 0.f};
+        glm::vec4 shadowShift{0.f};
+        // The glyph's image in the atlas (min uv, max uv): nothing is drawn from outside it.
+        glm::vec4 box{0.f, 0.f, 1.f, 1.f};
     };
     struct Batch {
         const Texture* texture = nullptr;  // null: white

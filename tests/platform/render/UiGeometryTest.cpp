@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "platform/render/RenderResources.h"
@@ -111,34 +113,60 @@ TEST(UiGeometryBatches, SplitOnTextureAndClipKeepDrawOrderAndSkipWhatCannotBeSee
     }
 }
 
-TEST(UiGeometryText, AShadowDrawsFirstMovedByItsOffsetAndANoneOffsetDrawsNoShadow) {
+TEST(UiGeometryText, AShadowIsDrawnInTheQuadsUnderTheFillGrownByItsOffset) {
     RenderResources::RegisterLoaders();
     UiText text;
     text.rect = {0, 0, 200, 50};
     text.text = "H";
     text.color = Color::White();
-    text.outline = true;
-    text.outlineWidth = 2.f;
-    for (glm::vec2 offset : {glm::vec2(0.f), glm::vec2(3.f, -4.f)}) {
-        text.shadowOffset = offset;
-        UiDrawList list;
-        list.items = {text};
-        UiGeometry g;
-        g.Build(list);
-        const bool shadowed = offset != glm::vec2(0.f);
-        // One glyph: shadow (when there is one), outline, fill; four corners each.
-        ASSERT_EQ(g.vertices().size(), shadowed ? 12u : 8u);
-        const auto& v = g.vertices();
-        auto centre = [&](size_t first) {
-            return (v[first].position + v[first + 2].position) * 0.5f;
+    struct Case {
+        bool outlined;
+        glm::vec2 offset;
+    };
+    for (Case c : {Case{true, {0.f, 0.f}}, Case{true, {3.f, -4.f}}, Case{false, {3.f, -4.f}},
+                   Case{false, {0.f, 0.f}}}) {
+        text.outline = c.outlined;
+        text.outlineWidth = 2.f;
+        text.shadowOffset = c.offset;
+        const bool shadowed = c.offset != glm::vec2(0.f);
+        const auto label = testing::Message()
+                           << (c.outlined ? "outlined" : "plain") << (shadowed ? ", shadowed" : "");
+        auto build = [&](UiText t) {
+            UiDrawList list;
+            list.items = {t};
+            auto g = std::make_unique<UiGeometry>();
+            g->Build(list);
+            return g;
         };
-        const glm::vec2 fill = centre(v.size() - 4);
-        if (shadowed) {
-            EXPECT_NEAR(centre(0).x - fill.x, 3.f, 1e-4f);
-            EXPECT_NEAR(centre(0).y - fill.y, -4.f, 1e-4f);
-            EXPECT_LT(v[0].color.a, 1.f);             // the shadow is half black by default
-            EXPECT_EQ(v[0].params.y, v[4].params.y);  // as wide as the outline
+        const auto g = build(text);
+        // One glyph: the outline (when there is one) and the fill; the shadow adds no quad.
+        const auto& v = g->vertices();
+        ASSERT_EQ(v.size(), c.outlined ? 8u : 4u) << label;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const bool under = k < 4;  // the first layer carries the shadow
+            EXPECT_EQ(v[k].shadow.a > 0.f, shadowed && under) << label << ", vertex " << k;
         }
+        if (!shadowed)
+            continue;
+        EXPECT_FLOAT_EQ(v[0].shadow.a, 0.5f) << "half black by default; " << label;
+        EXPECT_EQ(v[0].shadowShift.z, v[0].params.y) << "as wide as its layer; " << label;
+        // Grown by the offset toward where the shadow falls, the rest as without one.
+        UiText plain = text;
+        plain.shadowOffset = {0.f, 0.f};
+        const auto without = build(plain);
+        const auto& w = without->vertices();
+        EXPECT_NEAR(v[0].position.y, w[0].position.y - 4.f, 1e-4f) << label;
+        EXPECT_NEAR(v[2].position.x, w[2].position.x + 3.f, 1e-4f) << label;
+        EXPECT_NEAR(v[2].position.y, w[2].position.y, 1e-4f) << label;
+        EXPECT_NEAR(v[0].position.x, w[0].position.x, 1e-4f) << label;
+        // The atlas is read alike over the grown part, and never outside the glyph's image.
+        const float perPixel = (w[1].uv.x - w[0].uv.x) / (w[1].position.x - w[0].position.x);
+        EXPECT_NEAR(v[2].uv.x - w[2].uv.x, 3.f * perPixel, 1e-5f) << label;
+        // (Half a texel in from the image's edge, where bilinear reads would take in the next.)
+        const float half = 0.5f / float(g->atlas().texture()->width());
+        EXPECT_LT(v[0].box.x, v[0].box.z);
+        EXPECT_LE(v[0].box.x, w[0].uv.x + half * 1.01f);
+        EXPECT_GE(v[0].box.z, w[2].uv.x - half * 1.01f);
     }
 }
 
