@@ -28,20 +28,23 @@ constexpr int kHeight = 720;
 
 class AssetRenderTest : public testing::Test {
 protected:
+    // The suite's window and GL context last one run of it, each test's renderer the test
+    // (see GlRendererTest), so the suite can run again in the same process.
     static void SetUpTestSuite() {
         std::string error;
-        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error).release();
+        window_ = Window::Create({.visible = false, .videoDriver = "offscreen"}, error);
         ASSERT_NE(window_, nullptr) << error;
-        renderer_ = GlRenderer::Create(error, {.samples = -1, .renderScale = 1.f}).release();
-        ASSERT_NE(renderer_, nullptr) << error;
     }
-    // Window and renderer live until the process ends (see GlRendererTest).
+    static void TearDownTestSuite() { window_.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(window_ && renderer_);
+        ASSERT_TRUE(window_);
+        std::string error;
+        renderer_ = GlRenderer::Create(error, {.samples = -1, .renderScale = 1.f});
+        ASSERT_NE(renderer_, nullptr) << error;
         UseShippedAssets();
         Screen::SetSize(kWidth, kHeight);
-        scene_.System<RenderSystem>().SetBackend(renderer_);
+        scene_.System<RenderSystem>().SetBackend(renderer_.get());
     }
 
     void Load(const std::string& fixture) {
@@ -89,8 +92,8 @@ protected:
         return n;
     }
 
-    static inline Window* window_ = nullptr;
-    static inline GlRenderer* renderer_ = nullptr;
+    static inline std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;  // outlives the scene that draws with it
     Scene scene_;
 };
 
