@@ -141,6 +141,8 @@ def room(i, room_def):
     safe_b = [ref(props[k]) for k in (3, 5, 7)]
     wall = room_def["wall"]
     under_marks = [m[len("Material/"):] for m in (room_def["floor"], room_def["rug"])]
+    floor_under = {zone: room_floor.floor_under(zone, room_def["floor"])
+                   for zone in room_floor.MARKS}
     walls = [
         box("WallLeft", (-half - 0.15, WALL_H / 2, ROOM_D / 2), (0.3, WALL_H, ROOM_D), wall,
             layer="VisionBlocker"),
@@ -199,19 +201,23 @@ def room(i, room_def):
         obj("SafeZoneA", [comp("BoxCollider", isTrigger=True, size=[3.4, 2.0, 5.4],
                                center=[0, 1, 0]),
                           comp("SafeTrigger", safeList=safe_a)],
-            [room_floor.mark("SafeZoneA", *under_marks)], pos=room_floor.zone_place("SafeZoneA")),
+            [room_floor.mark("SafeZoneA", *under_marks, floor_under["SafeZoneA"])],
+            pos=room_floor.zone_place("SafeZoneA")),
         obj("SafeZoneB", [comp("BoxCollider", isTrigger=True, size=[3.4, 2.0, 7.8],
                                center=[0, 1, 0]),
                           comp("SafeTrigger", safeList=safe_b)],
-            [room_floor.mark("SafeZoneB", *under_marks)], pos=room_floor.zone_place("SafeZoneB")),
+            [room_floor.mark("SafeZoneB", *under_marks, floor_under["SafeZoneB"])],
+            pos=room_floor.zone_place("SafeZoneB")),
     ])
     hunter_spawn = obj("HunterSpawn", pos=(0.0, 0.0, 0.9), rot=(8, 0, 0))
     seek_setting = obj("SeekSetting", [comp("SeekSetting", m_BossSpawn=ref(hunter_spawn))],
                        [hunter_spawn])
     return obj(name, [], [
-        # Drawn around the rug and the marks, which hide it (room_floor.py).
+        # Drawn around the rug and the marks, which hide it; the pieces under the marks show
+        # while the marks do not (room_floor.py).
         box("Floor", (0.0, -0.1, ROOM_D / 2), (ROOM_W, 0.2, ROOM_D), room_def["floor"],
-            walkable=True, obstacle=False, layer="Ground", mesh=room_floor.FLOOR_MESH),
+            walkable=True, obstacle=False, layer="Ground",
+            mesh=room_floor.FLOOR_MESH).add(*floor_under.values()),
         room_floor.rug(room_def["rug"]),
         box("Hall", (0.0, -0.1, ROOM_D + 1.2), (2.4, 0.2, 2.2), room_def["floor"], walkable=False,
             obstacle=False, layer="Ground"),

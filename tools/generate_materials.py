@@ -41,8 +41,8 @@ SURFACES = {
 }
 
 # The rooms' floors are drawn after the rest of the opaque scene: the floor is the largest
-# surface and lies under everything, so where furniture, props, figures or a safe zone's
-# mark stand on it its pixels fail the depth test instead of being shaded and covered.
+# surface and lies under everything, so where furniture, props or figures stand on it its
+# pixels fail the depth test instead of being shaded and then covered.
 ROOM_FLOORS = ("Floor_Wood", "Floor_Tile", "Floor_Stage", "Floor_Mat")
 FLOOR_QUEUE = 2001  # the default opaque queue is 2000
 

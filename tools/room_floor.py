@@ -3,17 +3,20 @@
 around them.
 
 Two jobs:
-- run it (python3 tools/room_floor.py) to write the meshes and materials below
-  (assets/Mesh/Room/Floor.json, assets/Mesh/Room/Mark_*.json, assets/Material/SafeMark.json).
-  Standard library only; every run gives the same bytes.
+- run it (python3 tools/room_floor.py) to write the meshes and the material below
+  (assets/Mesh/Room/Floor.json, assets/Mesh/Room/FloorUnder_*.json,
+  assets/Mesh/Room/Mark_*.json, assets/Material/SafeMark.json). Standard library only;
+  every run gives the same bytes.
 - build_scene.py places the rug, the marks and the floor from the plan here.
 
-A phone's GPU pays for every pixel drawn twice, so little here is drawn over what is already
-there:
-- The floor mesh leaves out what the rug covers (less a small margin, so no gap can open at
-  its edges). The marks come and go with the hide phase, so the floor goes on under them;
-  the rooms' floors are drawn after the rest of the opaque scene (generate_materials.py), so
-  there it fails the depth test.
+A phone's GPU pays for every pixel drawn twice, so nothing here is drawn over a floor that is
+already there:
+- The floor mesh leaves out what the rug and the marks cover (less a small margin, so no gap
+  can open at their edges). The marks come and go with the hide phase, so the floor under
+  each is a piece of its own (FloorUnder_<Zone>, a child of the floor), which the mark's
+  CoversFloor hides while the mark shows. The rooms' floors are drawn after the rest of the
+  opaque scene (generate_materials.py), so under furniture and figures they fail the depth
+  test.
 - A mark is opaque and gives the very pixel the see-through green sheet gave over the lit
   surface under it: it has that surface's colour (in its vertices) and its material the
   sheet as its overlay colour ("_OverlayColor"). Where a mark lies over the rug that piece
@@ -31,7 +34,7 @@ ASSETS = os.path.join(HERE, "..", "assets")
 sys.path.insert(0, HERE)
 
 import generate_materials  # noqa: E402
-from scene_nodes import obj, shape  # noqa: E402
+from scene_nodes import comp, obj, ref, shape  # noqa: E402
 from toybox import Mesh, Part, Pose, write_json  # noqa: E402
 
 ROOM_W, ROOM_D = 12.0, 14.0  # the floor runs x from -6 to 6, z from 0 to 14
@@ -44,8 +47,8 @@ RUG_Y, RUG_H = 0.01, 0.02
 # Each safe zone's mark, centred on its trigger box.
 MARKS = {"SafeZoneA": (-5.5, 0.6, -2.3, 5.8), "SafeZoneB": (2.3, 1.5, 5.5, 9.1)}
 MARK_Y, MARK_H = 0.02, 0.02
-# The floor goes on this far under the rug: the rug's edges and the floor's need not meet
-# exactly.
+# The floor goes on this far under what covers it: a view from above at a slant sees under
+# the edge of a mark that floats 1 cm above the floor.
 COVER_MARGIN = 0.05
 
 # The surfaces a mark may lie on (the rooms' floors and rugs), each with a mark mesh.
@@ -111,8 +114,9 @@ def mark_pieces(zone):
     return pieces
 
 
-def mark(zone, floor_material, rug_material):
-    """The mark of a safe zone, in the zone's space (its trigger box stands on its centre)."""
+def mark(zone, floor_material, rug_material, floor_under):
+    """The mark of a safe zone, in the zone's space (its trigger box stands on its centre);
+    `floor_under` is the zone's piece of floor (floor_under())."""
     cx, cz = centre(MARKS[zone])
     pieces = []
     for k, (r, on_rug) in enumerate(mark_pieces(zone)):
@@ -120,7 +124,7 @@ def mark(zone, floor_material, rug_material):
         pieces.append(shape("Piece%d" % k, (x - cx, MARK_Y, z - cz),
                             (r[2] - r[0], MARK_H, r[3] - r[1]), MARK_MATERIAL,
                             mesh=mark_mesh_name(rug_material if on_rug else floor_material)))
-    return obj("Mark", [], pieces)
+    return obj("Mark", [comp("CoversFloor", m_FloorUnder=ref(floor_under))], pieces)
 
 
 def rug(material):
@@ -165,34 +169,62 @@ def mark_mesh(surface):
 
 
 def covered():
-    """What always lies on the floor and hides it, less the margin."""
-    return [shrunk(RUG, COVER_MARGIN)]
+    """What lies on the floor and hides it: the rug, then each mark, less the margin."""
+    return [shrunk(r, COVER_MARGIN) for r in [RUG] + list(MARKS.values())]
 
 
-def floor_mesh():
-    """The floor's unit box (the room's Floor object scales it): its sides as a cube's, no
-    bottom, and a top in a grid of cells without those that lie under the rug.
-    Neighbouring cells share their corners, so no crack opens between them."""
-    mesh = Mesh()
-    part = Part(mesh, Pose(), "#FFFFFF")
-    unit_box_faces(part, ("+x", "-x", "+z", "-z"))
+def floor_grid():
+    """The floor's top on the room's plan cut along every edge of what covers it: its corners
+    and its cells, each cell with the index of what covers it in covered() (None: nothing)."""
     cuts = covered()
     xs, zs = grid_cells((-ROOM_W / 2, 0.0, ROOM_W / 2, ROOM_D), cuts)
-    up = (0.0, 1.0, 0.0)
-    corner = {}
-    for x in xs:
-        for z in zs:
-            corner[(x, z)] = part.v((x / ROOM_W, 0.5, z / ROOM_D - 0.5), up)
+    cells = []
     for z0, z1 in zip(zs, zs[1:]):
         for x0, x1 in zip(xs, xs[1:]):
-            if any(inside(centre((x0, z0, x1, z1)), c) for c in cuts):
-                continue
-            part.quad(corner[(x0, z0)], corner[(x1, z0)], corner[(x1, z1)], corner[(x0, z1)])
+            c = centre((x0, z0, x1, z1))
+            under = [k for k, r in enumerate(cuts) if inside(c, r)]
+            cells.append(((x0, z0, x1, z1), under[0] if under else None))
+    return xs, zs, cells
+
+
+def floor_mesh(cover=None):
+    """The floor's unit box (the room's Floor object scales it; cover None): its sides as a
+    cube's, no bottom, and a top in a grid of cells without those that lie under the rug or a
+    mark. With a mark's index in covered(): only the cells under that mark, the piece of floor
+    that shows while the mark does not. Both share the grid's corners, so no crack opens
+    between the cells."""
+    mesh = Mesh()
+    part = Part(mesh, Pose(), "#FFFFFF")
+    if cover is None:
+        unit_box_faces(part, ("+x", "-x", "+z", "-z"))
+    xs, zs, cells = floor_grid()
+    up = (0.0, 1.0, 0.0)
+    corner = {}
+    for r, under in cells:
+        if under != cover:
+            continue
+        for p in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3])):
+            if p not in corner:
+                corner[p] = part.v((p[0] / ROOM_W, 0.5, p[1] / ROOM_D - 0.5), up)
+        part.quad(*(corner[p] for p in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]),
+                                        (r[0], r[3]))))
     return mesh
+
+
+def floor_under_mesh_name(zone):
+    return "Mesh/Room/FloorUnder_" + zone
+
+
+def floor_under(zone, floor_material):
+    """The zone's piece of floor, to go under the room's Floor object as it is."""
+    return shape("Under" + zone, None, None, floor_material, mesh=floor_under_mesh_name(zone))
 
 
 def write_assets(root=ASSETS):
     write_json(os.path.join(root, FLOOR_MESH + ".json"), floor_mesh().to_json())
+    for k, zone in enumerate(MARKS):
+        write_json(os.path.join(root, floor_under_mesh_name(zone) + ".json"),
+                   floor_mesh(1 + k).to_json())
     for surface in MARKED_SURFACES:
         write_json(os.path.join(root, mark_mesh_name(surface) + ".json"),
                    mark_mesh(surface).to_json())

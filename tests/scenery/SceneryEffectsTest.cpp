@@ -1,6 +1,7 @@
 // The small one-purpose effects of the rooms: material colours, the dance floor, the
-// flickering light, the scrolling spotlight, the pulsing scale, the fixed label and the
-// development camera; and that each one without what it drives switches itself off.
+// flickering light, the scrolling spotlight, the pulsing scale, the fixed label, the floor
+// under a mark and the development camera; and that each one without what it drives switches
+// itself off.
 
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/render/Light.h"
 #include "platform/scene/Transform.h"
 #include "scenery/CharacterCanvas.h"
+#include "scenery/CoversFloor.h"
 #include "scenery/DanceFloor_ChangeSpeed.h"
 #include "scenery/DanceFloor_RandomColours.h"
 #include "scenery/Flickering_Light.h"
@@ -180,6 +182,39 @@ TEST_F(SceneryEffectsTest, PingpongScaleWithALoopCountEndsAtRest) {
     go.SetActive(true);
     Run(60);
     EXPECT_NEAR(go.transform().localScale().x, 1.f, 1e-4f);
+}
+
+TEST_F(SceneryEffectsTest, TheFloorUnderAMarkShowsExactlyWhileTheMarkDoesNot) {
+    auto& room = scene.CreateObject("Room");
+    auto& setting = scene.CreateObject("HideSetting", &room.transform());
+    auto& mark = scene.CreateInactiveObject("Mark", &setting.transform());
+    auto& floor = scene.CreateObject("FloorUnder", &room.transform());
+    auto& covers = mark.AddComponent<CoversFloor>();
+    covers.m_FloorUnder = floor;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"the mark shows", [&] { mark.SetActive(true); }},
+        {"its setting is hidden", [&] { setting.SetActive(false); }},
+        {"its setting shows again", [&] { setting.SetActive(true); }},
+        {"the room is hidden and shown",
+         [&] {
+             room.SetActive(false);
+             room.SetActive(true);
+         }},
+        {"the mark is hidden", [&] { mark.SetActive(false); }},
+        {"the mark shows again", [&] { mark.SetActive(true); }},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        Run(1);
+        EXPECT_EQ(floor.activeSelf(), !mark.activeInHierarchy()) << s.step;
+    }
+    scene.Destroy(floor);
+    Run(1);
+    setting.SetActive(false);  // nothing left to show
+    Run(1);
 }
 
 TEST_F(SceneryEffectsTest, CharacterLabelKeepsItsWorldRotation) {
