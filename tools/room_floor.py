@@ -73,8 +73,8 @@ def overlap(a, b):
     return r if r[0] < r[2] and r[1] < r[3] else None
 
 
-def grid_cells(outer, cuts):
-    """`outer` cut along every edge of the `cuts` inside it: the cells, row by row."""
+def grid_lines(outer, cuts):
+    """The lines that cut `outer` along every edge of the `cuts` inside it: xs and zs."""
     xs = sorted({outer[0], outer[2]} | {x for c in cuts for x in (c[0], c[2])
                                         if outer[0] < x < outer[2]})
     zs = sorted({outer[1], outer[3]} | {z for c in cuts for z in (c[1], c[3])
@@ -99,7 +99,7 @@ def mark_pieces(zone):
     rug = overlap(mark, RUG)
     if rug is None:
         return [(mark, False)]
-    xs, zs = grid_cells(mark, [rug])
+    xs, zs = grid_lines(mark, [rug])
     pieces = []
     for z0, z1 in zip(zs, zs[1:]):
         # One piece per row of cells that lie on the same surface.
@@ -173,18 +173,18 @@ def covered():
     return [shrunk(r, COVER_MARGIN) for r in [RUG] + list(MARKS.values())]
 
 
-def floor_grid():
-    """The floor's top on the room's plan cut along every edge of what covers it: its corners
-    and its cells, each cell with the index of what covers it in covered() (None: nothing)."""
+def floor_cells():
+    """The floor's top on the room's plan cut along every edge of what covers it, row by row:
+    each cell with the index of what covers it in covered() (None: nothing)."""
     cuts = covered()
-    xs, zs = grid_cells((-ROOM_W / 2, 0.0, ROOM_W / 2, ROOM_D), cuts)
+    xs, zs = grid_lines((-ROOM_W / 2, 0.0, ROOM_W / 2, ROOM_D), cuts)
     cells = []
     for z0, z1 in zip(zs, zs[1:]):
         for x0, x1 in zip(xs, xs[1:]):
             c = centre((x0, z0, x1, z1))
             under = [k for k, r in enumerate(cuts) if inside(c, r)]
             cells.append(((x0, z0, x1, z1), under[0] if under else None))
-    return xs, zs, cells
+    return cells
 
 
 def floor_mesh(cover=None):
@@ -197,10 +197,9 @@ def floor_mesh(cover=None):
     part = Part(mesh, Pose(), "#FFFFFF")
     if cover is None:
         unit_box_faces(part, ("+x", "-x", "+z", "-z"))
-    xs, zs, cells = floor_grid()
     up = (0.0, 1.0, 0.0)
     corner = {}
-    for r, under in cells:
+    for r, under in floor_cells():
         if under != cover:
             continue
         for p in ((r[0], r[1]), (r[2], r[1]), (r[2], r[3]), (r[0], r[3])):
