@@ -1,9 +1,14 @@
 #include "platform/data/ProjectSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
+
+#include "platform/resources/Resources.h"
+#include "support/ScratchDir.h"
 
 namespace hh {
 namespace {
@@ -37,6 +42,30 @@ TEST(ProjectSettingsTest, ABrokenFileIsRefusedWithTheFileThePathAndTheProblem) {
         std::string error;
         EXPECT_FALSE(ProjectSettings::FromText(text, "project.json", error)) << text;
         EXPECT_EQ(error.rfind(message, 0), 0u) << text << "\n" << error;
+    }
+}
+
+// Only a project without the file has the built-in layers alone; a pipe or a folder where the
+// file should be is an error that says so (it was taken for a missing file).
+TEST(ProjectSettingsTest, APipeOrAFolderInTheFilesPlaceIsAnErrorNotAMissingFile) {
+    test::ScratchDir dir;
+    const std::filesystem::path file = dir / "project.json";
+    std::string error;
+    auto missing = ProjectSettings::Load(dir.Path(), error);
+    ASSERT_TRUE(missing) << error;
+    EXPECT_EQ(missing->missingFile(), file.string());
+
+    const std::pair<bool, const char*> cases[] = {{true, " is not a regular file"},
+                                                  {false, " is a folder, not a file"}};
+    for (const auto& [pipe, reason] : cases) {
+        std::filesystem::remove_all(file);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(file);
+        error.clear();
+        EXPECT_FALSE(ProjectSettings::Load(dir.Path(), error)) << reason;
+        EXPECT_EQ(error, Resources::CannotRead(file, file.string() + reason));
     }
 }
 

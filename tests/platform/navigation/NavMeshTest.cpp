@@ -1,11 +1,13 @@
 #include "platform/navigation/NavMesh.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <glm/geometric.hpp>
 
 #include "platform/navigation/NavTestScene.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "support/ScratchDir.h"
@@ -144,6 +146,24 @@ TEST(NavMeshSettings, ReadFromTheNavigationObjectOfTheProjectFile) {
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
     EXPECT_TRUE(log.Contains("project.json: $.navigation.cellSize: must be positive"));
     EXPECT_TRUE(log.Contains("project.json: $.navigation[0]: parse error"));
+}
+
+// A project without the file has the defaults and says nothing; a pipe in its place also gives
+// the defaults, but one line says why (it was taken for a missing file).
+TEST(NavMeshSettings, TheProjectsSettingsTellAMissingFileFromOneThatIsNoFile) {
+    test::ScratchDir dir;
+    Resources::SetRoot(dir.Path());
+    LogCapture log;
+    EXPECT_FLOAT_EQ(NavMeshSettings::Project().agentRadius, 0.4f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+    const std::filesystem::path file = dir / "project.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_FLOAT_EQ(NavMeshSettings::Project().agentRadius, 0.4f);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(
+        log.Contains("Navigation settings: " + Resources::CannotRead(file, "not a regular file")));
+    Resources::SetRoot({});
 }
 
 TEST(NavMeshSettings, LargerAgentKeepsFurtherFromWalls) {
