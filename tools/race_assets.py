@@ -333,27 +333,46 @@ def sight_area(course, ghost_body):
     return area
 
 
+# The race's views are composed for a 9:16 screen; a narrower one shows as much across (and
+# more above and below) instead of losing the course's sides.
+COMPOSED_ASPECT = 9.0 / 16.0
+
+
+def across(vertical_fov):
+    """Degrees across a 9:16 screen for a vertical field of view, rounded down, so that a 9:16
+    screen keeps the vertical field of view exactly."""
+    half = math.tan(math.radians(vertical_fov) / 2) * COMPOSED_ASPECT
+    return math.floor(math.degrees(2 * math.atan(half)) * 1e4) / 1e4
+
+
 def cameras(ghost_body, player):
+    def view(priority=10, fov=60.0, **fields):
+        return comp("VirtualCamera", priority=priority, fieldOfView=fov,
+                    minHorizontalFieldOfView=across(fov), **fields)
+
     def camera(name, pos=None, rot=None, active=False, **fields):
-        return obj(name, [comp("VirtualCamera", priority=10, **fields)], pos=pos, rot=rot,
-                   active=active)
+        return obj(name, [view(**fields)], pos=pos, rot=rot, active=active)
 
     # The player's catch: while the ghost eats the player's racer, the view turns to its hand.
-    grab = obj("GrabCamera", [comp(
-        "VirtualCamera", priority=20, follow=ref(ghost_body), followSpace="World",
-        followOffset=[5.0, 2.0, -11.0], lookAt=ref(ghost_body), lookAtOffset=[0.0, 3.0, 0.0],
-        fieldOfView=60.0)], active=False)
+    grab = obj("GrabCamera", [view(
+        priority=20, follow=ref(ghost_body), followSpace="World", followOffset=[5.0, 2.0, -11.0],
+        lookAt=ref(ghost_body), lookAtOffset=[0.0, 3.0, 0.0])], active=False)
     play = camera("PlayCamera", pos=(0, 9, -14), rot=(30, 0, 0), followOffset=[0, 9.0, -12.0],
-                  followSpace="World", lookAtOffset=[0, 2.0, 0.0], fieldOfView=60.0)
+                  followSpace="World", lookAtOffset=[0, 2.0, 0.0])
+    # The ghost's figure around its position, and the player's racer around its own, as the
+    # running view keeps them on screen.
+    ghost_box = vec((0.0, 1.0 * GHOST_SCALE, 0.0)), vec((0.88 * GHOST_SCALE, GHOST_SCALE,
+                                                         0.65 * GHOST_SCALE))
+    racer_box = [0.0, 0.55, 0.0], [0.6, 0.6, 0.5]
     return obj("Cameras", [
         comp("RaceCatchCamera", m_Camera=ref(grab), m_Player=ref(player, "RacePlayer")),
         comp("RaceViewLean", m_Camera=ref(play, "VirtualCamera"), m_Toward=ref(ghost_body),
-             m_Lean=0.16),
+             m_Lean=0.16, m_TowardCentre=ghost_box[0], m_TowardExtents=ghost_box[1],
+             m_TargetCentre=racer_box[0], m_TargetExtents=racer_box[1], m_Margin=0.02),
     ], children=[
         grab,
-        camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True,
-               fieldOfView=55.0),
-        camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fieldOfView=50.0),
+        camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True, fov=55.0),
+        camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fov=50.0),
         # Follow and look-at targets are set by the race controller.
         play,
     ])
@@ -384,6 +403,10 @@ def race_course():
 
 
 # ---------------------------------------------------------------- HUD
+
+
+# Where the start and warning words stand: a share of the screen's height from its bottom.
+WORDS_HEIGHT = 0.27
 
 
 def race_game_panel():
@@ -417,17 +440,26 @@ def race_game_parts():
                                image("#FFFFFF", "Icon/icon_ghost", raycast=False)])
     marker_label = label("Label", "GHOST", size=(230, 60), font=36, pos=(0, -80))
     marker = obj("Marker", [rect(size=(200, 230))], [marker_icon, marker_label], active=False)
+    # The big words of the start and the warning stand on the course just behind the player's
+    # racer, below it on screen and above where a thumb holds the stick: over the racer, the
+    # ghost or the walls ahead they would hide what the player must see to hide in time. Their
+    # rectangles hold their letters closely, so what they cover is what they draw.
+    def big_words(name, words, size, font, color):
+        return label(name, words, size=size, font=font, color=color, anchor=(0.5, WORDS_HEIGHT),
+                     safe=True)
+
     middle_words = [
-        label("CountDownText", "3", size=(500, 400), font=260, safe=True),
-        label("GoTip", "GO!", size=(700, 320), font=220, color="#3DDC84", safe=True),
-        label("HideTip", "HIDE!", size=(800, 320), font=200, color="#FF3B30", safe=True),
+        big_words("CountDownText", "3", (220, 230), 260, "#FFFFFF"),
+        big_words("GoTip", "GO!", (440, 200), 220, "#3DDC84"),
+        big_words("HideTip", "HIDE!", (580, 180), 200, "#FF3B30"),
     ]
     return [
         label("FindingTip", "Get ready to run!", size=(900, 140), font=72, pos=(0, -420),
               anchor=(0.5, 1), safe=True),
         *middle_words,
         obj("GameSlider", [
-            rect((0.5, 1), pos=(-70, -200), size=(760, 48), safe=True),
+            # High, so the ghost floating far ahead stays clear below it on every shape.
+            rect((0.5, 1), pos=(-70, -140), size=(760, 48), safe=True),
             comp("Slider", minValue=0.0, maxValue=1.0, value=0.0, interactable=False,
                  fillRect=ref(fill, "RectTransform")),
             comp("RaceRunHint", m_Slider=this("Slider"), m_Hint=ref(run_hint)),

@@ -73,8 +73,8 @@ void RaceGhostMarker::Place(glm::vec2 point) {
         float rise = 0.f;
         for (const Ref<RectTransform>& keep : m_KeepClear) {
             RectTransform* r = keep.TryGet();
-            if (r == nullptr)
-                continue;
+            if (r == nullptr || !r->gameObject().activeInHierarchy())
+                continue;  // words not shown leave their place to the ghost's
             const Rect other = r->ScreenRect();
             const bool touch = own.x < other.xMax() && other.x < own.xMax() &&
                                own.y < other.yMax() && other.y < own.yMax();

@@ -3,17 +3,27 @@
 // stands in the open at the start is seen by the ghost's first look.
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "RaceFixture.h"
 #include "core/GameSave.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/math/Rect.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/RenderResources.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "race/LeadMarker.h"
 #include "race/RaceGhostMarker.h"
 #include "race/RaceGhostTurn.h"
 
@@ -45,6 +55,8 @@ protected:
         shipped->RaceGameUI = *shippedHud;
         gm->RaceGame = *shipped;
         NavMesh::Build(*scene);
+        // As in the game scene: the main camera takes the race's views.
+        Camera::main()->gameObject().AddComponent<CameraBrain>();
         stick->gameObject().SetActive(true);
         holder->SetActive(true);
         Run(1);
@@ -195,6 +207,145 @@ TEST_F(RaceCoursePlayTest, TheGhostIsOnScreenWhereverThePlayerRuns) {
             EXPECT_GT(p.y, 0.f) << height;
             EXPECT_LT(p.y, 1920.f) << height;
         }
+    }
+}
+
+// The screens the game is played on: the desktop window, phones of 20:9 at two sizes, a 3:4
+// tablet.
+constexpr std::pair<int, int> kScreenShapes[] = {
+    {540, 960}, {720, 1600}, {1080, 2400}, {1536, 2048}};
+
+// Corners of a world box on screen: the pixel box around them, and whether every corner lies
+// in front of the camera.
+struct ScreenBox {
+    Rect box;
+    bool inFront = true;
+};
+
+ScreenBox OnScreen(const Bounds& world) {
+    ScreenBox out;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p =
+            world.center + world.extents * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1,
+                                                     corner & 4 ? 1 : -1);
+        const glm::vec3 s = Camera::main()->WorldToScreenPoint(p);
+        out.inFront = out.inFront && s.z > 0.f;
+        lo = glm::min(lo, glm::vec2(s));
+        hi = glm::max(hi, glm::vec2(s));
+    }
+    out.box = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return out;
+}
+
+// The world box around everything drawn under an object.
+Bounds DrawnBox(const GameObject& root) {
+    std::optional<Bounds> all;
+    for (Renderer* r : root.GetComponentsInChildren<Renderer>()) {
+        const Bounds b = r->bounds();
+        if (!all)
+            all = b;
+        all->Encapsulate(b.min());
+        all->Encapsulate(b.max());
+    }
+    return all.value_or(Bounds(root.transform().position(), glm::vec3(0.f)));
+}
+
+bool InsideScreen(const Rect& r) {
+    return r.x >= 0.f && r.y >= 0.f && r.xMax() <= float(Screen::width()) &&
+           r.yMax() <= float(Screen::height());
+}
+
+// On every screen shape, wherever across the course the player stands, and also when it has
+// run up toward the ghost while the ghost held still to look, the running view keeps the whole
+// ghost (clear of the progress bar), the start of its vision cone and the player's racer.
+TEST_F(RaceCoursePlayTest, TheWholeGhostAndItsConeStartAreInViewOnEveryScreenShape) {
+    shipped->m_LookInterval = 1e6f;
+    GameObject& ghostFigure = holder->transform().Find("RaceCourse/RaceGhost/Turn")->gameObject();
+    Transform& coneStart = *holder->transform().Find("RaceCourse/RaceGhost/VisionCone");
+    auto& lead =
+        *holder->transform().Find("RaceCourse/GhostLead")->gameObject().GetComponent<LeadMarker>();
+    const float runningLead = lead.m_Lead;
+    RectTransform& bar = shippedHud->GameSlider->gameObject().RequireComponent<RectTransform>();
+    for (auto [width, height] : kScreenShapes) {
+        Screen::SetSize(width, height);
+        for (float ahead : {runningLead, 0.5f * runningLead, 0.25f * runningLead}) {
+            lead.m_Lead = ahead;
+            for (float x : {-9.f, -6.f, -3.f, 0.f, 3.f, 6.f, 9.f}) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height << ", the ghost " << ahead
+                                                << " ahead, the player at x " << x);
+                shipped->Player->transform().SetPosition({x, 0.f, 2.f});
+                Run(3);
+                const ScreenBox ghost = OnScreen(DrawnBox(ghostFigure));
+                EXPECT_TRUE(ghost.inFront && InsideScreen(ghost.box))
+                    << "ghost " << ghost.box.x << ".." << ghost.box.xMax() << " x " << ghost.box.y
+                    << ".." << ghost.box.yMax();
+                // Clear below the progress bar across the top of the screen, too.
+                EXPECT_LT(ghost.box.yMax(), bar.ScreenRect().y);
+                const glm::vec3 cone = Camera::main()->WorldToScreenPoint(coneStart.position());
+                EXPECT_TRUE(cone.z > 0.f && InsideScreen({cone.x, cone.y, 0.f, 0.f}));
+                const ScreenBox racer = OnScreen(DrawnBox(shipped->Player->gameObject()));
+                EXPECT_TRUE(racer.inFront && InsideScreen(racer.box))
+                    << "racer " << racer.box.x << ".." << racer.box.xMax();
+            }
+        }
+    }
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+    return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+}
+
+// The big words of the start ("3", "2", "1", "GO!") and of the warning ("3", "2", "1", "HIDE!")
+// grow to half as large again as they count; on every screen shape, wherever across the course
+// the player stands, at their largest they lie over neither the player's racer nor the ghost.
+// (Their rectangles hold their letters: the screen layout test checks that.)
+TEST_F(RaceCoursePlayTest, TheStartAndWarningWordsHideNeitherTheRacerNorTheGhost) {
+    shipped->m_LookInterval = 1e6f;
+    GameObject& ghostFigure = holder->transform().Find("RaceCourse/RaceGhost/Turn")->gameObject();
+    for (auto [width, height] : kScreenShapes) {
+        Screen::SetSize(width, height);
+        for (float x : {-9.f, 0.f, 9.f}) {
+            shipped->Player->transform().SetPosition({x, 0.f, 2.f});
+            Run(3);
+            const Rect racer = OnScreen(DrawnBox(shipped->Player->gameObject())).box;
+            const Rect ghost = OnScreen(DrawnBox(ghostFigure)).box;
+            for (const char* name : {"CountDownText", "GoTip", "HideTip"}) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height << ", the player at x "
+                                                << x << ", " << name);
+                GameObject& words = shippedHud->transform().Find(name)->gameObject();
+                words.SetActive(true);
+                words.transform().SetLocalScale(glm::vec3(1.5f));
+                for (Canvas* canvas : scene->FindObjectsOfType<Canvas>())
+                    canvas->Layout();
+                const Rect box = words.RequireComponent<RectTransform>().ScreenRect();
+                EXPECT_TRUE(Apart(box, racer)) << box.y << ".." << box.yMax() << ", the racer "
+                                               << racer.y << ".." << racer.yMax();
+                EXPECT_TRUE(Apart(box, ghost)) << box.y << ".." << box.yMax() << ", the ghost "
+                                               << ghost.y << ".." << ghost.yMax();
+                words.transform().SetLocalScale(glm::vec3(1.f));
+                words.SetActive(false);
+            }
+        }
+    }
+}
+
+// The ghost's words give way to the HUD's big words only while those are shown.
+TEST_F(RaceCoursePlayTest, TheGhostsWordsRiseClearOfShownWordsOnly) {
+    RectTransform& words = marker->m_Label->gameObject().RequireComponent<RectTransform>();
+    GameObject& countDown = shippedHud->CountDownText->gameObject();
+    RunSeconds(1.5);  // "GO!", which stands where the countdown does, has gone
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "the countdown shown" : "the countdown hidden");
+        countDown.SetActive(shown);
+        const Rect big = countDown.RequireComponent<RectTransform>().ScreenRect();
+        const glm::vec2 at(big.x + 0.5f * big.width, big.y + 0.5f * big.height);
+        marker->Place(at);
+        const Rect own = words.ScreenRect();
+        if (shown)
+            EXPECT_GE(own.y, big.yMax() - 0.5f) << "over the countdown";
+        else
+            EXPECT_NEAR(marker->m_Marker->ScreenPivot().y, at.y, 0.5f) << "moved for nothing";
     }
 }
 

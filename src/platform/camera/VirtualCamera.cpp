@@ -1,5 +1,8 @@
 #include "platform/camera/VirtualCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/camera/CameraCollider.h"
 #include "platform/camera/CameraConfiner.h"
 #include "platform/camera/CameraSystem.h"
@@ -23,14 +26,23 @@ CameraPose VirtualCamera::UpdatePose(float dt) {
         if (glm::dot(toTarget, toTarget) > 1e-10f)
             self.SetRotation(MathUtil::LookRotation(toTarget));
     }
-    CameraPose pose{self.position(), self.rotation(), fieldOfView_};
+    const float aspect = float(Screen::width()) / float(Screen::height());
+    CameraPose pose{self.position(), self.rotation(), FieldOfViewFor(aspect)};
     const CameraConfiner* confiner = GetComponent<CameraConfiner>();
     if (confiner != nullptr && confiner->enabled())
-        confiner->Adjust(*this, pose, float(Screen::width()) / float(Screen::height()));
+        confiner->Adjust(*this, pose, aspect);
     CameraCollider* collider = GetComponent<CameraCollider>();
     if (collider != nullptr && collider->enabled())
         collider->Adjust(*this, pose, dt);
     return pose;
+}
+
+float VirtualCamera::FieldOfViewFor(float aspect) const {
+    if (minHorizontalFieldOfView_ <= 0.f || aspect <= 0.f)
+        return fieldOfView_;
+    const float halfAcross = std::tan(minHorizontalFieldOfView_ * kDeg2Rad * 0.5f);
+    const float needed = 2.f * std::atan(halfAcross / aspect) / kDeg2Rad;
+    return std::max(fieldOfView_, needed);
 }
 
 void VirtualCamera::OnEnable() {

@@ -44,6 +44,14 @@ public:
     // Vertical field of view in degrees that the main camera takes while this one is live.
     float fieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Degrees the view keeps at least across the screen (0: no minimum). A view composed for
+    // one screen shape then shows as much across on a narrower screen, and more above and
+    // below, instead of losing its sides.
+    float minHorizontalFieldOfView() const { return minHorizontalFieldOfView_; }
+    void SetMinHorizontalFieldOfView(float degrees) { minHorizontalFieldOfView_ = degrees; }
+    // The vertical field of view the main camera takes on a screen of this aspect (width /
+    // height): fieldOfView, widened as the minimum across asks.
+    float FieldOfViewFor(float aspect) const;
 
     // Moves the camera's transform after its targets and returns the resulting pose, with the
     // adjustments of its confiner and collider; dt: seconds since the last frame.
@@ -57,6 +65,7 @@ public:
         r.Field("followSpace", &VirtualCamera::followSpace_);
         r.Field("lookAtOffset", &VirtualCamera::lookAtOffset_);
         r.Field("fieldOfView", &VirtualCamera::fieldOfView_);
+        r.Field("minHorizontalFieldOfView", &VirtualCamera::minHorizontalFieldOfView_);
     }
 
 protected:
@@ -71,6 +80,7 @@ private:
     FollowSpace followSpace_ = FollowSpace::World;
     glm::vec3 lookAtOffset_{0.f};
     float fieldOfView_ = 60.f;
+    float minHorizontalFieldOfView_ = 0.f;
 };
 
 }  // namespace hh

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/math/MathUtil.h"
 #include "platform/scene/Scene.h"
+#include "platform/screen/Screen.h"
 #include "support/ExpectNear.h"
 
 namespace hh {
@@ -168,6 +171,38 @@ TEST_F(CameraBrainTest, FollowAndLookAtTargetsDriveTheVirtualCamera) {
     Run(1);
     ExpectNear(ViewPosition(), {-3, 2, 4});
     ExpectNear(camera->transform().forward(), glm::normalize(glm::vec3{53, -2, 46}));
+}
+
+// A view composed for 9:16 keeps what it shows across on narrower screens (a taller field of
+// view) and its own field of view on wider ones, so a point at the edge of the minimum across
+// stays on screen.
+TEST_F(CameraBrainTest, AMinimumAcrossWidensTheViewOnNarrowScreensOnly) {
+    VirtualCamera& v = MakeVirtual("V", 10, {0, 0, 0});
+    v.SetFieldOfView(60.f);
+    // What 60 degrees up and down show across a 9:16 screen.
+    const float halfAcross = std::atan(std::tan(30.f * kDeg2Rad) * 9.f / 16.f);
+    v.SetMinHorizontalFieldOfView(2.f * halfAcross / kDeg2Rad);
+    const float edge = std::tan(halfAcross);  // a point at the edge of that, one unit ahead
+    struct Case {
+        int width, height;
+        float fieldOfView;
+    };
+    for (const Case c : {Case{540, 960, 60.f}, Case{1080, 2400, 71.64f}, Case{720, 1600, 71.64f},
+                         Case{1536, 2048, 60.f}, Case{1920, 1080, 60.f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Screen::SetSize(c.width, c.height);
+        Run(1);
+        EXPECT_NEAR(camera->fieldOfView(), c.fieldOfView, 0.01f);
+        const float x = camera->WorldToScreenPoint({edge, 0.f, 1.f}).x;
+        EXPECT_LE(x, float(c.width) + 0.5f) << "the minimum across is on screen";
+    }
+    Screen::SetSize(540, 960);
+    EXPECT_NEAR(camera->WorldToScreenPoint({edge, 0.f, 1.f}).x, 540.f, 1.f);
+    v.SetMinHorizontalFieldOfView(0.f);
+    Screen::SetSize(1080, 2400);
+    Run(1);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 60.f);
+    Screen::SetSize(540, 960);
 }
 
 TEST_F(CameraBrainTest, NoVirtualCameraLeavesTheViewAndADestroyedTargetIsIgnored) {
