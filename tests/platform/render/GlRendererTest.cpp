@@ -63,6 +63,15 @@ protected:
         return m;
     }
 
+    // The main camera, at `at` looking at `target`.
+    Camera& AddCamera(glm::vec3 at, glm::vec3 target) {
+        auto& cam = scene_.CreateObject("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.transform().SetPosition(at);
+        cam.transform().LookAt(target);
+        return cam.AddComponent<Camera>();
+    }
+
     GameObject& Add(const std::string& name, PrimitiveType type, glm::vec3 position,
                     std::shared_ptr<Material> material) {
         auto& go = scene_.CreateObject(name);
@@ -73,11 +82,7 @@ protected:
     }
 
     void BuildRoom() {
-        auto& cam = scene_.CreateObject("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<Camera>();
-        cam.transform().SetPosition({0, 6, -9});
-        cam.transform().LookAt({0, 0.5f, 0});
+        AddCamera({0, 6, -9}, {0, 0.5f, 0});
         auto& sun = scene_.CreateObject("Sun").AddComponent<Light>();
         sun.transform().SetEulerAngles({50, 30, 0});
         sun.SetIntensity(0.9f);
@@ -355,11 +360,7 @@ TEST_F(GlRendererTest, CanvasImagesAndTextsAreDrawn) {
 
 // Fog starts at 35 m; the runway reaches from 1 m to 61 m, its centre nearer than the fog.
 TEST_F(GlRendererTest, FogTintsTheFarPartOfAnObjectWhoseCentreIsNearerThanTheFog) {
-    auto& cam = scene_.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 2, -1});
-    cam.transform().LookAt({0, 0, 30});
+    AddCamera({0, 2, -1}, {0, 0, 30});
     auto white = Colour("Runway", Color::White());
     white->SetShader(MaterialShader::Unlit);
     Add("Runway", PrimitiveType::Cube, {0, 0, 30}, white).transform().SetLocalScale({4, 0.2f, 60});
@@ -387,11 +388,7 @@ TEST_F(GlRendererTest, FogTintsTheFarPartOfAnObjectWhoseCentreIsNearerThanTheFog
 }
 
 TEST_F(GlRendererTest, AnOpaqueOverlayGivesThePixelsOfTheSheetBlendedOverTheLitSurface) {
-    auto& cam = scene_.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 6, -9});
-    cam.transform().LookAt({0, 0, 0});
+    AddCamera({0, 6, -9}, {0, 0, 0});
     scene_.CreateObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, -30, 0});
     auto& lamp = scene_.CreateObject("Lamp").AddComponent<Light>();
     lamp.SetType(LightType::Point);
@@ -473,11 +470,7 @@ TEST_F(GlRendererTest, ScreenshotFileHasTheWindowSize) {
 // and offset (dance floor, scrolling spotlight), the emission map's scale-offset vector and
 // the emission colour (sprite sheets on screens), and a light's intensity (flickering).
 TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
-    auto& cam = scene_.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 0, -3});
-    cam.transform().LookAt({0, 0, 0});
+    AddCamera({0, 0, -3}, {0, 0, 0});
     auto atlas = std::make_shared<Texture>("Atlas", 2, 1);  // left red, right green
     atlas->SetFilter(TextureFilter::Point);
     atlas->SetPixel(0, 0, {1, 0, 0, 1});
