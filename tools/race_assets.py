@@ -68,6 +68,7 @@ RACER_Z = -2.0
 CONE_HEIGHT = 0.75
 WALL_HEIGHT = 1.6
 CRATE_HEIGHT = 0.5
+GROUND_Y = -2.0  # the meadow round the course
 
 # Floor segments: (name, z from, z to, top height).
 SEGMENTS = [("FloorA", -6.0, 48.0, 0.0), ("FloorB", 49.2, 98.0, 0.25),
@@ -133,15 +134,20 @@ def dressed(name, mesh, pos=(0, 0, 0)):
 
 def dressing_meshes():
     """Every mesh the course's look uses, by name under Mesh/Race/."""
-    meshes = {"Track" + name[-1]: dress.track(z0, z1, top, WIDTH) for name, z0, z1, top in SEGMENTS}
+    meshes = {"Track" + name[-1]: dress.track(z0, z1, top, WIDTH, GROUND_Y)
+              for name, z0, z1, top in SEGMENTS}
     meshes["StartGate"] = dress.start_gate(WIDTH, floor_top(START_Z))
     meshes["FinishArch"] = dress.finish_arch(WIDTH, 0.0)
     for _, _, sx, sz, _ in FOOTPRINTS:
         meshes["Wall_%g" % sz] = dress.wall((sx, WALL_HEIGHT, sz))
         meshes["Crate_%g" % sz] = dress.crate((sx, CRATE_HEIGHT, sz))
-    meshes["Surroundings"] = dress.surroundings(SEGMENTS[0][1], SEGMENTS[-1][2], WIDTH / 2,
-                                                -2.0)
+    meshes.update(meadow())
+    meshes["Dot"] = dress.dot()
     return meshes
+
+
+def meadow():
+    return dress.meadow([(z0, z1) for _, z0, z1, _ in SEGMENTS], WIDTH / 2, GROUND_Y)
 
 
 def track():
@@ -149,7 +155,7 @@ def track():
     parts = [floor_segment(*s) for s in SEGMENTS]
     parts.append(dressed("StartGate", "StartGate", (0, 0, START_Z)))
     parts.append(dressed("FinishArch", "FinishArch", (0, top, FINISH_Z)))
-    parts.append(dressed("Surroundings", "Surroundings"))
+    parts.append(obj("Surroundings", children=[dressed(name, name) for name in meadow()]))
     return obj("Track", children=parts)
 
 
@@ -196,7 +202,7 @@ def pad_way_marks(rise, reach):
         t = k / steps
         marks.append(visual("Arc%d" % k, (0, 0.3 + rise * t + 2.4 * t * (1 - t) * 4 * 0.5,
                                           reach * t), (0.3, 0.3, 0.3),
-                            "Material/Course_Finish", mesh="Primitive/Sphere"))
+                            "Material/Course_Finish", mesh="Mesh/Race/Dot"))
     return marks
 
 

@@ -197,19 +197,37 @@ class Part:
 # ---------------------------------------------------------------- shapes
 
 
-def box(part, size=(1, 1, 1), center=(0, 0, 0)):
-    """An axis box in the part's space, flat faces."""
-    hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
-    faces = [((1, 0, 0), (0, 0, 1), (0, 1, 0)), ((-1, 0, 0), (0, 0, -1), (0, 1, 0)),
-             ((0, 1, 0), (1, 0, 0), (0, 0, 1)), ((0, -1, 0), (1, 0, 0), (0, 0, -1)),
-             ((0, 0, 1), (-1, 0, 0), (0, 1, 0)), ((0, 0, -1), (1, 0, 0), (0, 1, 0))]
-    for n, u, w in faces:
-        corners = []
-        for su, sw in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
-            p = tuple(center[i] + (n[i] + u[i] * su + w[i] * sw) * (hx, hy, hz)[i]
-                      for i in range(3))
-            corners.append(part.v(p, n))
-        part.quad(*corners)
+BOX_FACES = ("+x", "-x", "+y", "-y", "+z", "-z")
+_FACE_AXES = {"+x": ((1, 0, 0), (0, 0, 1), (0, 1, 0)), "-x": ((-1, 0, 0), (0, 0, -1), (0, 1, 0)),
+              "+y": ((0, 1, 0), (1, 0, 0), (0, 0, 1)), "-y": ((0, -1, 0), (1, 0, 0), (0, 0, -1)),
+              "+z": ((0, 0, 1), (-1, 0, 0), (0, 1, 0)), "-z": ((0, 0, -1), (1, 0, 0), (0, 1, 0))}
+
+
+def box_faces(size=(1, 1, 1), center=(0, 0, 0), faces=BOX_FACES):
+    """The faces of an axis box, each as (normal, its four corners in order round it)."""
+    half = (size[0] / 2, size[1] / 2, size[2] / 2)
+    out = []
+    for name in BOX_FACES:
+        if name not in faces:
+            continue
+        n, u, w = _FACE_AXES[name]
+        corners = [tuple(center[i] + (n[i] + u[i] * su + w[i] * sw) * half[i] for i in range(3))
+                   for su, sw in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+        out.append((n, corners))
+    return out
+
+
+def box(part, size=(1, 1, 1), center=(0, 0, 0), faces=BOX_FACES):
+    """An axis box in the part's space, flat faces. `faces` names the ones to make ("+x", "-x",
+    "+y", "-y", "+z", "-z"), so a face that lies on the ground or inside another shape, which
+    nobody sees, costs nothing."""
+    for n, corners in box_faces(size, center, faces):
+        quad_face(part, n, corners)
+
+
+def quad_face(part, normal, corners):
+    """A flat four-cornered face of the part, corners in order round it."""
+    part.quad(*[part.v(p, normal) for p in corners])
 
 
 def lathe(part, profile, segments=16, color_fn=None, start_angle=0.0):

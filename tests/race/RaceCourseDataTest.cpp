@@ -1,11 +1,14 @@
 // The shipped race course as scene data: its navigation mesh carries every racer from the
 // start to its finish over the jump pads, both obstacle sets stand on the same footprints
 // (the mesh is made from both, shown or not), the vision cone's height meets every racer on
-// every floor, and the controller is wired to its racers, ghost, cameras and obstacle sets.
+// every floor, the controller is wired to its racers, ghost, cameras and obstacle sets, and
+// each floor's look is one layer with nothing hidden under it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -21,6 +24,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "race/AgentLinkMover.h"
@@ -37,6 +42,50 @@ namespace hh {
 namespace {
 
 using Footprint = std::tuple<int, int, int, int>;  // centre x, z and size x, z in cm
+
+// A flat triangle of the course's look that faces up, in world space, and what draws it.
+struct UpFace {
+    glm::vec3 a, b, c;
+    const GameObject* owner;
+
+    // Its height over (x, z) if it covers that point.
+    std::optional<float> HeightAt(float x, float z) const {
+        const glm::vec2 p(x, z), pa(a.x, a.z), pb(b.x, b.z), pc(c.x, c.z);
+        auto side = [](glm::vec2 u, glm::vec2 v, glm::vec2 w) {
+            return (v.x - u.x) * (w.y - u.y) - (v.y - u.y) * (w.x - u.x);
+        };
+        const float area = side(pa, pb, pc);
+        const float wa = side(pb, pc, p) / area, wb = side(pc, pa, p) / area;
+        const float wc = 1.f - wa - wb;
+        if (wa < 0.f || wb < 0.f || wc < 0.f)
+            return std::nullopt;
+        return wa * a.y + wb * b.y + wc * c.y;
+    }
+};
+
+std::vector<UpFace> UpFaces(const GameObject& look) {
+    std::vector<UpFace> out;
+    for (auto* filter : look.GetComponentsInChildren<MeshFilter>(true)) {
+        std::shared_ptr<Mesh> mesh = filter->sharedMesh();
+        if (!mesh)
+            continue;
+        const Transform& t = filter->transform();
+        const auto& v = mesh->vertices();
+        const auto& n = mesh->normals();
+        for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            const auto& tris = mesh->triangles(s);
+            for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+                UpFace f{t.TransformPoint(v[tris[i]]), t.TransformPoint(v[tris[i + 1]]),
+                         t.TransformPoint(v[tris[i + 2]]), &filter->gameObject()};
+                const glm::vec3 across = glm::cross(f.b - f.a, f.c - f.a);
+                const bool flat = std::abs(across.y) > 0.999f * glm::length(across);
+                if (flat && t.TransformDirection(n[tris[i]]).y > 0.f)
+                    out.push_back(f);
+            }
+        }
+    }
+    return out;
+}
 
 class RaceCourseDataTest : public ::testing::Test {
 protected:
@@ -202,6 +251,56 @@ TEST_F(RaceCourseDataTest, TheControllerIsWiredWithinTheCourse) {
     // The player's finish is ahead of its start: the course length divides the progress.
     EXPECT_GT(race->Player->TargetTrans->position().z - race->Player->transform().position().z,
               100.f);
+}
+
+// A floor fills most of the race's view: one layer of its look covers every point of its top
+// (no strip drawn over another, no hole between two), and nothing else of the course's look
+// lies under it, where nobody would see it but the GPU would still draw it.
+TEST_F(RaceCourseDataTest, EachFloorIsDrawnInOneLayerWithNothingUnderIt) {
+    Transform* look = root->transform().Find("Track");
+    ASSERT_NE(look, nullptr);
+    const std::vector<UpFace> faces = UpFaces(look->gameObject());
+    int floors = 0;
+    for (auto* source : root->GetComponentsInChildren<NavMeshSource>(true)) {
+        if (source->kind != NavMeshSourceKind::Walkable)
+            continue;
+        ++floors;
+        const Transform& floor = source->transform();
+        const glm::vec3 c = floor.TransformPoint(source->center), half = source->size / 2.f;
+        const float top = c.y + half.y;
+        std::vector<UpFace> over;
+        for (const UpFace& f : faces) {
+            const float lowX = std::min({f.a.x, f.b.x, f.c.x}),
+                        highX = std::max({f.a.x, f.b.x, f.c.x});
+            const float lowZ = std::min({f.a.z, f.b.z, f.c.z}),
+                        highZ = std::max({f.a.z, f.b.z, f.c.z});
+            if (highX > c.x - half.x && lowX < c.x + half.x && highZ > c.z - half.z &&
+                lowZ < c.z + half.z)
+                over.push_back(f);
+        }
+        int holes = 0, layered = 0, under = 0;
+        // Samples off the strips' edges: 7.31 cm apart across (less than a line's width).
+        for (float x = c.x - half.x + 0.15f; x < c.x + half.x - 0.15f; x += 0.0731f) {
+            for (float z = c.z - half.z + 0.15f; z < c.z + half.z - 0.15f; z += 0.93f) {
+                int own = 0;
+                for (const UpFace& f : over) {
+                    std::optional<float> y = f.HeightAt(x, z);
+                    if (!y)
+                        continue;
+                    if (f.owner->transform().parent() == &floor)
+                        ++own;
+                    else
+                        under += *y < top - 0.001f;
+                }
+                holes += own == 0;
+                layered += own > 1;
+            }
+        }
+        EXPECT_EQ(holes, 0) << source->gameObject().name();
+        EXPECT_EQ(layered, 0) << source->gameObject().name();
+        EXPECT_EQ(under, 0) << source->gameObject().name();
+    }
+    EXPECT_EQ(floors, 3);
 }
 
 }  // namespace
