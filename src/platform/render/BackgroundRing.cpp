@@ -6,7 +6,6 @@
 namespace hh {
 namespace {
 
-constexpr float kBandTops[BackgroundRing::kBands + 1] = {0.f,  0.04f, 0.12f, 0.25f, 0.5f, 0.75f, 0.88f, 0.96f, 1.f};
 constexpr int kStepsPerHeight = 48;  // rows of quads over the screen's height
 
 // Half the width of the ellipse at height y, at most the screen's (clip space). Concave in y,
@@ -69,7 +68,7 @@ void AddBandProbes(std::vector<glm::vec2>& v, int width, int height, float top, 
 }  // namespace
 
 float BackgroundRing::BandTop(int band) {
-    return kBandTops[band];
+    return static_cast<float>(band) / static_cast<float>(kBands);
 }
 
 BackgroundRing BackgroundRing::Build(int width, int height, glm::vec2 inner) {
@@ -77,14 +76,14 @@ BackgroundRing BackgroundRing::Build(int width, int height, glm::vec2 inner) {
     auto clipY = [](float fromTop) { return 1.f - 2.f * fromTop; };
     for (int b = 0; b < kBands; ++b) {
         const int first = static_cast<int>(ring.vertices.size());
-        AddBandTriangles(ring.vertices, clipY(kBandTops[b]), clipY(kBandTops[b + 1]), inner);
+        AddBandTriangles(ring.vertices, clipY(BandTop(b)), clipY(BandTop(b + 1)), inner);
         ring.triangles[static_cast<size_t>(b)] = {first,
                                                   static_cast<int>(ring.vertices.size()) - first};
     }
     ring.trianglesEnd = static_cast<int>(ring.vertices.size());
     for (int b = 0; b < kBands; ++b) {
         const int first = static_cast<int>(ring.vertices.size());
-        AddBandProbes(ring.vertices, width, height, clipY(kBandTops[b]), clipY(kBandTops[b + 1]),
+        AddBandProbes(ring.vertices, width, height, clipY(BandTop(b)), clipY(BandTop(b + 1)),
                       inner);
         ring.probes[static_cast<size_t>(b)] = {first,
                                                static_cast<int>(ring.vertices.size()) - first};

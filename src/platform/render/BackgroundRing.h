@@ -3,7 +3,7 @@
 // background is drawn there only), cut into horizontal bands, as triangles in clip space, and
 // for each band a sparse grid of pixel centres in it to probe whether any of it shows.
 // Horizontal, since what shows of a background is mostly sky above a horizon or below a
-// floor's edge; the bands are thin at the top and bottom edges, where slivers show.
+// floor's edge, where the ring is as wide as the screen.
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -12,8 +12,8 @@
 namespace hh {
 
 struct BackgroundRing {
-    static constexpr int kBands = 8;
-    static constexpr int kProbeSpacing = 8;  // pixels between two probe points, both ways
+    static constexpr int kBands = 16;
+    static constexpr int kProbeSpacing = 16;  // pixels between two probe points, both ways
 
     struct Range {
         int first = 0;

@@ -22,11 +22,10 @@ bool InTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return !(negative && positive);
 }
 
-// The band a clip-space height lies in, the top band first.
+// The band a clip-space height lies in, the top band first: each takes in its top edge.
 int BandOf(float y) {
-    const float fromTop = (1.f - y) / 2.f;
     for (int b = 0; b < BackgroundRing::kBands; ++b) {
-        if (fromTop <= BackgroundRing::BandTop(b + 1))
+        if (y > 1.f - 2.f * BackgroundRing::BandTop(b + 1))
             return b;
     }
     return BackgroundRing::kBands - 1;
