@@ -224,7 +224,7 @@ def _chequer_floor(m, width, top, square):
 def dot():
     """A white ball of unit diameter for the dotted arcs over the gaps."""
     m = Mesh()
-    sphere(Part(m, Pose(), POST), 0.5, 6, 4)
+    sphere(Part(m, Pose(), POST), 0.5, 10, 6)
     return m
 
 

@@ -205,6 +205,9 @@ _FACE_AXES = {"+x": ((1, 0, 0), (0, 0, 1), (0, 1, 0)), "-x": ((-1, 0, 0), (0, 0,
 
 def box_faces(size=(1, 1, 1), center=(0, 0, 0), faces=BOX_FACES):
     """The faces of an axis box, each as (normal, its four corners in order round it)."""
+    unknown = set(faces) - set(BOX_FACES)
+    if unknown:
+        raise ValueError("no box face %s (faces are %s)" % (sorted(unknown), BOX_FACES))
     half = (size[0] / 2, size[1] / 2, size[2] / 2)
     out = []
     for name in BOX_FACES:
