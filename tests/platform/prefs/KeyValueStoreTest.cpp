@@ -128,6 +128,8 @@ TEST_P(KeyValueStoreTest, EndingAGroupThatNeverBeganIsAMisuse) {
     store_->Set("Gold", 7);
     EXPECT_MISUSE(store_->CommitTransaction(), "CommitTransaction without BeginTransaction");
     EXPECT_MISUSE(store_->RollbackTransaction(), "RollbackTransaction without BeginTransaction");
+    // A release build logged both misuses (checked above); the store logs nothing after them.
+    log_.Clear();
     {
         PrefsTransaction group(*store_);
         store_->Set("Gold", 8);
