@@ -84,6 +84,14 @@ function(hh_link_modules_now target)
   endforeach()
 endfunction()
 
+# hh_run_command(<var> <target>): the command that runs an executable target of this build, as
+# a list: its file, after the emulator in a cross build (qemu-user there). CMake puts the emulator
+# itself only before an add_test COMMAND whose first word is the target; test scripts and sh -c
+# lines are given this list as their last arguments and run it as "$@".
+function(hh_run_command var target)
+  set(${var} ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${target}>" PARENT_SCOPE)
+endfunction()
+
 # hh_test(<name> MODULES module... [ENV var=value...]): a GoogleTest executable from the .cpp
 # files of the current folder, run by CTest from the repository root, with the extra
 # environment given.
@@ -111,9 +119,10 @@ endfunction()
 # seeds (1, 2, 3). One process per test, as the discovered tests run, hides state that leaks
 # from one test into the next.
 function(hh_whole_and_shuffled name)
+  hh_run_command(run ${name})
   add_test(NAME ${name}.whole_and_shuffled
-    COMMAND sh -c "\"$0\" --gtest_brief=1 && for seed in 1 2 3; do \"$0\" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=$seed || exit 1; done"
-            $<TARGET_FILE:${name}>
+    COMMAND sh -c "\"$@\" --gtest_brief=1 && for seed in 1 2 3; do \"$@\" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=$seed || exit 1; done"
+            ${name}.whole_and_shuffled ${run}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${name}.whole_and_shuffled PROPERTIES TIMEOUT 1200
     ENVIRONMENT "HH_ASSETS=${PROJECT_SOURCE_DIR}/assets" ${ARGN})

@@ -4,31 +4,30 @@
 #   - a missing folder for either is an error, and no folder is made;
 #   - SIGTERM or SIGINT in a run without a window stops it at the end of a frame, closes the
 #     save (no journal files stay) and ends with one line and exit code 128 + the signal.
-# The argument is the game.
 set -u
-game="$1"
+# The arguments are the command that starts the game (an emulator may come first).
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
 
-"$game" --headless --seconds 2 --save "$dir/a.db" --events /dev/full 2>"$dir/err"
+"$@" --headless --seconds 2 --save "$dir/a.db" --events /dev/full 2>"$dir/err"
 rc=$?
 [ $rc -ne 0 ] || fail "--events /dev/full exited 0"
 grep -q "cannot be written (No space left on device)" "$dir/err" || fail "no line for the full event log"
 
-"$game" --headless --seconds 1 --save "$dir/b.db" --events "$dir/missing/events" 2>"$dir/err"
+"$@" --headless --seconds 1 --save "$dir/b.db" --events "$dir/missing/events" 2>"$dir/err"
 [ $? -eq 1 ] || fail "--events in a missing folder did not exit 1"
 grep -q -- "--events $dir/missing/events" "$dir/err" || fail "no line for the missing folder"
 [ ! -e "$dir/missing" ] || fail "--events made a folder"
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$game" --screenshot "$dir/missing/shot.png" --at 0 --save "$dir/c.db" 2>"$dir/err"
+    "$@" --screenshot "$dir/missing/shot.png" --at 0 --save "$dir/c.db" 2>"$dir/err"
 [ $? -eq 1 ] || fail "--screenshot in a missing folder did not exit 1"
 grep -q "there is no such folder" "$dir/err" || fail "no line for the screenshot's folder"
 [ ! -e "$dir/missing" ] || fail "--screenshot made a folder"
 
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$game" --screenshot /dev/full --at 0 --save "$dir/d.db" >"$dir/out" 2>"$dir/err"
+    "$@" --screenshot /dev/full --at 0 --save "$dir/d.db" >"$dir/out" 2>"$dir/err"
 [ $? -ne 0 ] || fail "a screenshot on a full disk exited 0"
 grep -q "wrote" "$dir/out" && fail "a screenshot on a full disk said it was written"
 grep -q "No space left on device" "$dir/err" || fail "no line for the full disk"
@@ -36,7 +35,7 @@ grep -q "No space left on device" "$dir/err" || fail "no line for the full disk"
 # The game is stopped once its first event line shows that it runs.
 for signal in TERM INT; do
     save="$dir/stop-$signal.db"
-    coproc GAME { exec "$game" --headless --bot --seed 7 --seconds 100000 --save "$save" \
+    coproc GAME { exec "$@" --headless --bot --seed 7 --seconds 100000 --save "$save" \
         --events - 2>"$dir/err-$signal"; }
     pid=$GAME_PID
     exec {events}<&"${GAME[0]}"  # bash forgets the coprocess's names when it ends

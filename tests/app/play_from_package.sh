@@ -3,17 +3,18 @@
 # tools/package_assets.sh makes, with no assets folder anywhere the game could find one. The
 # bot plays a hider level and a race; the event log is the one the folder gives.
 set -u
-exe="$1"
-root="$2"
+# The first argument is the repository; the rest start the game (an emulator may come first).
+root="$1"
+shift
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
 "$root/tools/package_assets.sh" "$dir/game.apk" "$root/assets" >/dev/null || fail "no package"
-HH_ASSETS="$root/assets" "$exe" --headless --bot --seed 7 --levels 2 --save "$dir/folder.db" \
+HH_ASSETS="$root/assets" "$@" --headless --bot --seed 7 --levels 2 --save "$dir/folder.db" \
     --events "$dir/folder.events" >"$dir/folder.log" 2>&1 || fail "the folder run failed"
 mkdir "$dir/run"
 # The working folder has no assets/ and HH_ASSETS names a folder that does not exist.
-(cd "$dir/run" && HH_ASSETS="$dir/run/no-assets" "$exe" --headless --bot --seed 7 --levels 2 \
+(cd "$dir/run" && HH_ASSETS="$dir/run/no-assets" "$@" --headless --bot --seed 7 --levels 2 \
     --assets-package "$dir/game.apk" --save "$dir/package.db" --events "$dir/package.events" \
     >"$dir/package.log" 2>&1) || { cat "$dir/package.log"; fail "the package run failed"; }
 [ -e "$dir/run/no-assets" ] && fail "the run made an assets folder"
@@ -25,6 +26,6 @@ if ! cmp -s "$dir/folder.events" "$dir/package.events"; then
 fi
 # A package that is not one stops the run with one line naming it.
 echo "not a zip" >"$dir/bad.apk"
-out=$("$exe" --headless --seconds 1 --assets-package "$dir/bad.apk" 2>&1) && fail "a bad package ran"
+out=$("$@" --headless --seconds 1 --assets-package "$dir/bad.apk" 2>&1) && fail "a bad package ran"
 echo "$out" | grep -q "assets package '$dir/bad.apk' cannot be read" || fail "unclear error: $out"
 echo "played from the package: same event log as the folder"

@@ -2,9 +2,9 @@
 # A window run under Xvfb, touched with xdotool as a player would (tap to start, a drag on the
 # stick), recorded with --record; its replay headless gives the window run's event log and
 # save, byte for byte, whatever the wall clock did to the window's frames.
-#   replay_window_run.sh HAUNTHIDE   (run by ctest inside xvfb-run)
+#   replay_window_run.sh [EMULATOR] HAUNTHIDE   (run by ctest inside xvfb-run)
 set -u
-exe="$1"
+# The arguments are the command that starts the game (an emulator may come first).
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
@@ -17,7 +17,7 @@ wait_for() {
         sleep 0.1
     done
 }
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --seconds 25 --seed 11 --save "$dir/w.db" \
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" --seconds 25 --seed 11 --save "$dir/w.db" \
     --events "$dir/w.events" --record "$dir/w.rec" >"$dir/w.out" 2>&1 &
 game=$!
 # The window, within two minutes; a game that could not start ends the test at once.
@@ -32,7 +32,7 @@ xdotool mouseup 1
 wait "$game" || { cat "$dir/w.out"; fail "the window run failed"; }
 [ -s "$dir/w.rec" ] || fail "no recording"
 grep -q '^D ' "$dir/w.rec" || fail "the recording holds no touch"
-"$exe" --replay "$dir/w.rec" --save "$dir/r.db" --events "$dir/r.events" >"$dir/r.out" 2>&1 ||
+"$@" --replay "$dir/w.rec" --save "$dir/r.db" --events "$dir/r.events" >"$dir/r.out" 2>&1 ||
     { cat "$dir/r.out"; diff "$dir/w.events" "$dir/r.events" | head; fail "the replay differs"; }
 cmp "$dir/w.events" "$dir/r.events" || fail "the event logs differ"
 python3 "$(dirname "$0")/same_saves.py" "$dir/w.db" "$dir/r.db" || fail "the saves differ"

@@ -3,11 +3,11 @@
 # four levels (hider levels and a race with its revive advertisement): the event logs are
 # identical byte for byte and the runs end in the same save.
 set -u
-exe="$1"
+# The arguments are the command that starts the game (an emulator may come first).
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 for run in a b; do
-    "$exe" --headless --bot --seed 4 --levels 4 --save "$dir/$run.db" \
+    "$@" --headless --bot --seed 4 --levels 4 --save "$dir/$run.db" \
         --events "$dir/$run.events" >"$dir/$run.log" 2>&1 &
 done
 wait
