@@ -8,12 +8,16 @@ set -u
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
-# Waits (at most a minute) for a line of the window run's event log.
+# Waits for a line of the window run's event log: at most a minute, or ten through an emulator
+# (a command of more than one word), where each frame drawn in software takes about twenty
+# times as long and the first level starts about a minute after the tap.
+patience=600
+[ $# -gt 1 ] && patience=6000
 wait_for() {
     n=0
     until grep -qE "$1" "$dir/w.events" 2>/dev/null; do
         n=$((n + 1))
-        [ $n -gt 600 ] && { kill "$game" 2>/dev/null; fail "the window run never logged '$1'"; }
+        [ $n -gt $patience ] && { kill "$game" 2>/dev/null; fail "the window run never logged '$1'"; }
         sleep 0.1
     done
 }
