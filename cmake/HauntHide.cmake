@@ -124,7 +124,8 @@ function(hh_whole_and_shuffled name)
     COMMAND sh -c "\"$@\" --gtest_brief=1 && for seed in 1 2 3; do \"$@\" --gtest_brief=1 --gtest_shuffle --gtest_random_seed=$seed || exit 1; done"
             ${name}.whole_and_shuffled ${run}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  # Through qemu-user the four runs of test_assets take about 17 minutes on a busy machine.
+  # Through qemu-user the four runs of test_assets or test_platform_render take up to about 17
+  # minutes on a busy machine.
   set(timeout 1200)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     set(timeout 2400)

@@ -11,8 +11,8 @@ trap 'rm -rf "$dir"' EXIT
 run() {
     publisher="$1"
     shift
-    "$@" --headless --bot --publisher "$publisher" --seed 7 --levels 3 --save "$dir/$publisher.db" \
-        --events "$dir/$publisher.events" 2>"$dir/$publisher.log"
+    "$@" --headless --bot --publisher "$publisher" --seed 7 --levels 3 \
+        --save "$dir/$publisher.db" --events "$dir/$publisher.events" 2>"$dir/$publisher.log"
 }
 fail() { echo "FAIL: $1"; grep -E '^\[(error|warning)\]' "$dir/jvm.log" | head -20; exit 1; }
 run jvm "$@" || fail "the jvm run exited with $?"
