@@ -818,7 +818,7 @@ def home_camera_cuts():
     """The rooms and the race course lie far apart with nothing between them: the view cuts
     from one home camera to another instead of flying through the empty space."""
     cut = {"style": "Cut", "duration": 0.0}
-    race = ["SceneEnterCamera", "PrepareCamera", "PlayCamera", "GrabCamera"]
+    race = ["SceneEnterCamera", "PrepareCamera", "PlayCamera", "GrabCamera", "FinishCamera"]
     blends = [{"from": "HomeCam", "to": "HomeCam", "blend": cut},
               {"from": "HomeCam", "to": "SceneEnterCamera", "blend": cut}]
     blends += [{"from": r, "to": "HomeCam", "blend": cut} for r in race]

@@ -363,6 +363,9 @@ def cameras(ghost_body, player):
     grab = obj("GrabCamera", [view(
         priority=20, follow=ref(ghost_body), followSpace="World", followOffset=[5.0, 2.0, -11.0],
         lookAt=ref(ghost_body), lookAtOffset=[0.0, 3.0, 0.0])], active=False)
+    # The player's win: the view holds where it was as the racer crossed the line, over the
+    # arch's confetti (the burst places it).
+    finish = obj("FinishCamera", [view(priority=20)], active=False)
     play = camera("PlayCamera", pos=(0, 9, -14), rot=(30, 0, 0), followOffset=[0, 9.0, -12.0],
                   followSpace="World", lookAtOffset=[0, 2.0, 0.0])
     # The ghost's figure around its position, and the player's racer around its own, as the
@@ -377,11 +380,30 @@ def cameras(ghost_body, player):
              m_TargetCentre=racer_box[0], m_TargetExtents=racer_box[1], m_Margin=0.02),
     ], children=[
         grab,
+        finish,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True, fov=55.0),
         camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fov=50.0),
         # Follow and look-at targets are set by the race controller.
         play,
     ])
+
+
+# Confetti colours, as the won card's.
+CONFETTI = ["#FFD166", "#EF476F", "#06D6A0", "#118AB2", "#FFFFFF", "#F78C6B", "#C77DFF"]
+BANNER_Y = 4.4 + 0.65  # the top edge of the arch's banner above the finish floor
+
+
+def finish_burst(view):
+    """Confetti shooting up from the arch's banner as the player wins."""
+    burst = obj("FinishBurst", [
+        comp("MeshFilter"),
+        comp("MeshRenderer", materials=["Material/Race_Confetti"]),
+    ], pos=(0, floor_top(FINISH_Z) + BANNER_Y, FINISH_Z))
+    burst.components.append(comp(
+        "RaceFinishBurst", m_Filter=ref(burst, "MeshFilter"), m_View=ref(view), m_Pieces=48,
+        m_Seconds=1.8, m_Width=WIDTH * 0.8, m_Speed=10.0, m_Gravity=12.0, m_Size=0.4,
+        m_Floor=r4(-BANNER_Y + 0.05), m_Colors=CONFETTI))
+    return burst
 
 
 def race_course():
@@ -396,7 +418,8 @@ def race_course():
     ghost_body = ghost(course, lead)
     views = cameras(ghost_body, player)
     course.add(track(), easy, hard, jump_pads(), guide_zone(course), runners, markers,
-               lead, ghost_body, sight_area(course, ghost_body), views)
+               lead, ghost_body, sight_area(course, ghost_body), views,
+               finish_burst(views.child("FinishCamera")))
 
     def camera(name):
         return ref(views.child(name), "VirtualCamera")
@@ -644,6 +667,8 @@ MATERIALS = {
     "Race_GhostEyes": {"shader": "Unlit", "color": [1.0, 0.18, 0.1, 1.0]},
     # Every piece of the course's look: its colours are in its vertices.
     "Race_Dressing": {"color": "#FFFFFF"},
+    # The finish confetti: opaque, both faces, its colours in its vertices.
+    "Race_Confetti": {"shader": "Unlit", "doubleSided": True, "color": "#FFFFFF"},
     # The cone's own fan, at its height, as it sweeps open: a faint glint over the lit area.
     "Race_ConeSweep": {"shader": "Unlit", "blend": "Transparent", "doubleSided": True,
                        "color": [1.0, 0.3, 0.2, 0.18]},

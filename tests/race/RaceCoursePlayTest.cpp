@@ -15,6 +15,8 @@
 #include "platform/math/Rect.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/RenderResources.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Transform.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "race/LeadMarker.h"
+#include "race/RaceFinishBurst.h"
 #include "race/RaceGhostMarker.h"
 #include "race/RaceGhostTurn.h"
 
@@ -346,6 +349,52 @@ TEST_F(RaceCoursePlayTest, TheGhostsWordsRiseClearOfShownWordsOnly) {
             EXPECT_GE(own.y, big.yMax() - 0.5f) << "over the countdown";
         else
             EXPECT_NEAR(marker->m_Marker->ScreenPivot().y, at.y, 0.5f) << "moved for nothing";
+    }
+}
+
+// The moment the player wins, confetti bursts from the finish arch as one small mesh, and the
+// view holds on the arch while it flies; a lost race, and a race that had ended before the
+// course was shown, burst nothing.
+TEST_F(RaceCoursePlayTest, AWonRaceBurstsConfettiAtTheArchWhileTheViewHoldsOnIt) {
+    shipped->m_LookInterval = 1e6f;
+    auto& burst = *holder->transform()
+                       .Find("RaceCourse/FinishBurst")
+                       ->gameObject()
+                       .GetComponent<RaceFinishBurst>();
+    GameObject& view = holder->transform().Find("RaceCourse/Cameras/FinishCamera")->gameObject();
+    struct Case {
+        const char* name;
+        bool win;
+        bool shownAfter;  // the course is shown only after the race ended
+        bool bursts;
+    };
+    for (const Case c : {Case{"won", true, false, true}, Case{"lost", false, false, false},
+                         Case{"ended before it was shown", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.shownAfter)
+            holder->SetActive(false);
+        gm->SetIsWin(c.win);
+        const glm::vec3 crossedAt = Camera::main()->transform().position();
+        SetStage(RaceStage::Settlement);
+        holder->SetActive(true);
+        Run(1);
+        ASSERT_EQ(burst.Bursting(), c.bursts);
+        EXPECT_EQ(view.activeSelf(), c.bursts);
+        const Mesh* pieces = burst.m_Filter->sharedMesh().get();
+        if (c.bursts) {
+            ASSERT_NE(pieces, nullptr);
+            EXPECT_EQ(pieces->vertexCount(), 4 * burst.m_Pieces);  // one quad a piece
+            // The view stays where it was as the race ended, over the arch.
+            EXPECT_LT(glm::distance(Camera::main()->transform().position(), crossedAt), 0.01f);
+            RunSeconds(burst.m_Seconds);
+        }
+        EXPECT_FALSE(burst.Bursting());
+        EXPECT_FALSE(view.activeSelf()) << "the overview has the screen again";
+        EXPECT_EQ(burst.m_Filter->sharedMesh(), nullptr);
+        // Back to a race for the next case.
+        gm->SetIsWin(true);
+        SetStage(RaceStage::Prepare);
+        ASSERT_LT(RunUntilStage(RaceStage::Moving, 10.0), 10.0);
     }
 }
 
