@@ -382,7 +382,9 @@ def cameras(ghost_body, player):
         grab,
         finish,
         camera("SceneEnterCamera", pos=(0, 22, -22), rot=(38, 0, 0), active=True, fov=55.0),
-        camera("PrepareCamera", pos=(0, 4.5, -11), rot=(14, 0, 0), fov=50.0),
+        # Close to the racers as they gather, framing them where the running view will (their
+        # heads at the middle), so the start's count below them stays clear as the view swings.
+        camera("PrepareCamera", pos=(0, 4.5, -11), rot=(21, 0, 0), fov=55.0),
         # Follow and look-at targets are set by the race controller.
         play,
     ])
@@ -395,8 +397,9 @@ BANNER_Y = 4.4 + 0.65  # the top edge of the arch's banner above the finish floo
 
 def finish_burst(view):
     """Confetti shooting up from the arch's banner as the player wins."""
+    # The closed cone's empty mesh until the first burst builds its own.
     burst = obj("FinishBurst", [
-        comp("MeshFilter"),
+        comp("MeshFilter", mesh="Mesh/Race/ConeClosed"),
         comp("MeshRenderer", materials=["Material/Race_Confetti"]),
     ], pos=(0, floor_top(FINISH_Z) + BANNER_Y, FINISH_Z))
     burst.components.append(comp(

@@ -11,6 +11,7 @@
 #include "platform/data/Reflect.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
@@ -34,6 +35,9 @@ float Spread(int k, uint32_t salt) {
 
 void RaceFinishBurst::Awake() {
     m_Mesh = std::make_shared<Mesh>("FinishBurst");
+    m_Renderer = GetComponent<Renderer>();
+    if (m_Renderer)
+        m_Renderer->SetEnabled(false);  // nothing to draw until a win
     const size_t pieces = static_cast<size_t>(std::max(m_Pieces, 0));
     m_Vertices.reserve(4 * pieces);
     m_VertexColors.reserve(4 * pieces);
@@ -84,6 +88,8 @@ void RaceFinishBurst::Burst() {
     }
     if (m_Filter)
         m_Filter->SetSharedMesh(m_Mesh);
+    if (m_Renderer)
+        m_Renderer->SetEnabled(true);
     Rebuild(0.f);
 }
 
@@ -93,8 +99,8 @@ void RaceFinishBurst::Stop() {
     m_Elapsed = -1.f;
     if (m_View)
         m_View->SetActive(false);
-    if (m_Filter)
-        m_Filter->SetSharedMesh(nullptr);
+    if (m_Renderer)
+        m_Renderer->SetEnabled(false);
 }
 
 glm::vec3 RaceFinishBurst::PieceAt(int k, float t) const {

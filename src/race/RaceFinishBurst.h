@@ -23,10 +23,11 @@ namespace hh {
 
 class Mesh;
 class MeshFilter;
+class Renderer;
 
 class RaceFinishBurst : public Component {
 public:
-    Ref<MeshFilter> m_Filter;  // on this object, beside its renderer
+    Ref<MeshFilter> m_Filter;  // on this object, beside its renderer (which draws only a burst)
     Ref<GameObject> m_View;    // shown while the burst flies
     int m_Pieces = 40;
     float m_Seconds = 1.8f;
@@ -61,6 +62,7 @@ private:
     std::vector<Color> m_VertexColors;
     std::vector<uint32_t> m_Triangles;
     std::shared_ptr<Mesh> m_Mesh;
+    Renderer* m_Renderer = nullptr;  // beside the filter: enabled only while the burst flies
 };
 
 }  // namespace hh

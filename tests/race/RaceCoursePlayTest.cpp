@@ -333,6 +333,43 @@ TEST_F(RaceCoursePlayTest, TheStartAndWarningWordsHideNeitherTheRacerNorTheGhost
     }
 }
 
+// The start's count as it plays, frame by frame, on every screen shape: while the view swings
+// from the gathering to the running view, too, "3", "2", "1" and "GO!" lie over neither the
+// player's racer nor the ghost.
+TEST_F(RaceCoursePlayTest, TheStartsCountHidesNeitherTheRacerNorTheGhostAsTheViewSwings) {
+    GameObject& ghostFigure = holder->transform().Find("RaceCourse/RaceGhost/Turn")->gameObject();
+    std::vector<GameObject*> words;
+    for (const char* name : {"CountDownText", "GoTip"})
+        words.push_back(&shippedHud->transform().Find(name)->gameObject());
+    for (auto [width, height] : kScreenShapes) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        RunSeconds(1.5);  // the last start's "GO!" is gone
+        // The next race, as entering its level starts it (the player shown again).
+        SetStage(RaceStage::Settlement);
+        shipped->Player->gameObject().SetActive(true);
+        SetStage(RaceStage::Prepare);
+        int shown = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {  // the gathering and "GO!"
+            Run(1);
+            const Rect racer = OnScreen(DrawnBox(shipped->Player->gameObject())).box;
+            const Rect ghost = OnScreen(DrawnBox(ghostFigure)).box;
+            for (GameObject* w : words) {
+                if (!w->activeInHierarchy() || racer.width <= 0.f)
+                    continue;  // not counting yet, or the racer not shown yet
+                ++shown;
+                const Rect box = w->RequireComponent<RectTransform>().ScreenRect();
+                ASSERT_TRUE(Apart(box, racer) && Apart(box, ghost))
+                    << w->name() << " at " << box.y << ".." << box.yMax() << ", frame " << frame
+                    << ", the racer at " << racer.y << ".." << racer.yMax() << ", the ghost at "
+                    << ghost.y << ".." << ghost.yMax();
+            }
+        }
+        EXPECT_GT(shown, 3 * 60) << "the count was not on screen";
+        ASSERT_EQ(Stage(), RaceStage::Moving);
+    }
+}
+
 // The ghost's words give way to the HUD's big words only while those are shown.
 TEST_F(RaceCoursePlayTest, TheGhostsWordsRiseClearOfShownWordsOnly) {
     RectTransform& words = marker->m_Label->gameObject().RequireComponent<RectTransform>();
@@ -381,8 +418,8 @@ TEST_F(RaceCoursePlayTest, AWonRaceBurstsConfettiAtTheArchWhileTheViewHoldsOnIt)
         ASSERT_EQ(burst.Bursting(), c.bursts);
         EXPECT_EQ(view.activeSelf(), c.bursts);
         const Mesh* pieces = burst.m_Filter->sharedMesh().get();
+        EXPECT_EQ(burst.GetComponent<Renderer>()->enabled(), c.bursts);
         if (c.bursts) {
-            ASSERT_NE(pieces, nullptr);
             EXPECT_EQ(pieces->vertexCount(), 4 * burst.m_Pieces);  // one quad a piece
             // The view stays where it was as the race ended, over the arch.
             EXPECT_LT(glm::distance(Camera::main()->transform().position(), crossedAt), 0.01f);
@@ -390,7 +427,7 @@ TEST_F(RaceCoursePlayTest, AWonRaceBurstsConfettiAtTheArchWhileTheViewHoldsOnIt)
         }
         EXPECT_FALSE(burst.Bursting());
         EXPECT_FALSE(view.activeSelf()) << "the overview has the screen again";
-        EXPECT_EQ(burst.m_Filter->sharedMesh(), nullptr);
+        EXPECT_FALSE(burst.GetComponent<Renderer>()->enabled()) << "still drawn";
         // Back to a race for the next case.
         gm->SetIsWin(true);
         SetStage(RaceStage::Prepare);
