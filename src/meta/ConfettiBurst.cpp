@@ -6,6 +6,7 @@
 
 #include "core/SoundManager.h"
 #include "platform/data/Reflect.h"
+#include "platform/math/FixedSpread.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -17,14 +18,8 @@ namespace {
 
 constexpr float kDegrees = 3.14159265f / 180.f;
 
-// A fixed spread in [0, 1) for piece k, a different one per property (salt): an integer
-// hash, so the properties of a piece do not follow one another.
 float Spread(size_t k, uint32_t salt) {
-    uint32_t h = static_cast<uint32_t>(k) * 0x9E3779B1u + salt * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return static_cast<float>(h & 0xFFFFFFu) / 16777216.f;
+    return FixedSpread(static_cast<uint32_t>(k), salt);
 }
 
 }  // namespace

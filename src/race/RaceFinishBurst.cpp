@@ -9,6 +9,8 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
+#include "platform/math/FixedSpread.h"
+#include "platform/math/MathUtil.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
@@ -17,21 +19,6 @@
 #include "platform/time/Time.h"
 
 namespace hh {
-namespace {
-
-constexpr float kDegrees = 3.14159265f / 180.f;
-
-// A fixed spread in [0, 1) for piece k, a different one per property (salt): an integer
-// hash, so the properties of a piece do not follow one another.
-float Spread(int k, uint32_t salt) {
-    uint32_t h = static_cast<uint32_t>(k) * 0x9E3779B1u + salt * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    return static_cast<float>(h & 0xFFFFFFu) / 16777216.f;
-}
-
-}  // namespace
 
 void RaceFinishBurst::Awake() {
     m_Mesh = std::make_shared<Mesh>("FinishBurst");
@@ -104,12 +91,13 @@ void RaceFinishBurst::Stop() {
 }
 
 glm::vec3 RaceFinishBurst::PieceAt(int k, float t) const {
-    const glm::vec3 start((Spread(k, 1) - 0.5f) * m_Width, 0.f, 0.f);
+    const auto piece = static_cast<uint32_t>(k);
+    const glm::vec3 start((FixedSpread(piece, 1) - 0.5f) * m_Width, 0.f, 0.f);
     // Up in a fan, a little toward the course; faster pieces go higher.
-    const float speed = m_Speed * (0.45f + 0.55f * Spread(k, 2));
-    const float lean = (Spread(k, 3) - 0.5f) * 100.f * kDegrees;
+    const float speed = m_Speed * (0.45f + 0.55f * FixedSpread(piece, 2));
+    const float lean = (FixedSpread(piece, 3) - 0.5f) * 100.f * kDeg2Rad;
     const glm::vec3 velocity(std::sin(lean) * speed, std::cos(lean) * speed,
-                             -(0.05f + 0.15f * Spread(k, 4)) * speed);
+                             -(0.05f + 0.15f * FixedSpread(piece, 4)) * speed);
     glm::vec3 p = start + velocity * t;
     p.y -= 0.5f * m_Gravity * t * t;
     p.x += 0.25f * std::sin(7.f * t + static_cast<float>(k));  // flutter
@@ -124,9 +112,10 @@ void RaceFinishBurst::Rebuild(float t) {
     // Full size until the last third, then shrinking away.
     const float size = m_Size * std::clamp((m_Seconds - t) / (m_Seconds / 3.f), 0.f, 1.f);
     for (int k = 0; k < m_Pieces; ++k) {
-        const glm::vec3 axis =
-            glm::normalize(glm::vec3(Spread(k, 5) - 0.5f, Spread(k, 6) - 0.5f, 0.5f));
-        const float turn = ((360.f + 720.f * Spread(k, 7)) * t + 37.f * k) * kDegrees;
+        const auto piece = static_cast<uint32_t>(k);
+        const glm::vec3 axis = glm::normalize(
+            glm::vec3(FixedSpread(piece, 5) - 0.5f, FixedSpread(piece, 6) - 0.5f, 0.5f));
+        const float turn = ((360.f + 720.f * FixedSpread(piece, 7)) * t + 37.f * k) * kDeg2Rad;
         const glm::quat spin = glm::angleAxis(turn, axis);
         const glm::vec3 u = spin * glm::vec3(0.5f * size, 0.f, 0.f);
         const glm::vec3 v = spin * glm::vec3(0.f, 0.35f * size, 0.f);
