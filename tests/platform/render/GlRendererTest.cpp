@@ -534,11 +534,8 @@ TEST_F(GlRendererTest, AnimatedMaterialSlotsAndLightIntensityChangeThePicture) {
 }
 
 TEST_F(GlRendererTest, TheBackgroundIsDrawnOnlyWhereItShowsAndBackAsSoonAsItDoes) {
-    auto& cam = scene_.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>().SetBackgroundColor(kBackground);
-    cam.transform().SetPosition({0, 0, -10});
-    cam.transform().LookAt({0, 0, 0});
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.SetBackgroundColor(kBackground);
     // A wall that fills the view, then nothing in front of the background.
     auto& wall = Add("Wall", PrimitiveType::Cube, {0, 0, 0}, Colour("Wall", {0.3f, 0.3f, 0.3f}));
     wall.transform().SetLocalScale({100, 100, 1});
@@ -578,15 +575,11 @@ TEST_F(GlRendererTest, TheBackgroundIsDrawnOnlyWhereItShowsAndBackAsSoonAsItDoes
 }
 
 TEST_F(GlRendererTest, BandsThatStopShowingTheBackgroundAreLeftOutWithinAFewFrames) {
-    auto& cam = scene_.CreateObject("Main Camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Camera>().SetBackgroundColor(kBackground);
-    cam.transform().SetPosition({0, 0, -10});
-    cam.transform().LookAt({0, 0, 0});
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.SetBackgroundColor(kBackground);
     // A wall (its front face at z = 0) whose top edge lies 2 % of the picture's height below its
     // top: only the top band (4 %) still shows the background.
-    const float halfHeight =
-        10.f * std::tan(glm::radians(cam.GetComponent<Camera>()->fieldOfView() / 2.f));
+    const float halfHeight = 10.f * std::tan(glm::radians(cam.fieldOfView() / 2.f));
     auto& wall = Add("Wall", PrimitiveType::Cube, {0, -50.f + 0.96f * halfHeight, 0.5f},
                      Colour("Wall", {0.3f, 0.3f, 0.3f}));
     wall.transform().SetLocalScale({100, 100, 1});
