@@ -578,7 +578,7 @@ TEST_F(GlRendererTest, BandsThatStopShowingTheBackgroundAreLeftOutWithinAFewFram
     Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
     cam.SetBackgroundColor(kBackground);
     // A wall (its front face at z = 0) whose top edge lies 2 % of the picture's height below its
-    // top: only the top band (4 %) still shows the background.
+    // top: only the top band (the top sixteenth) still shows the background.
     const float halfHeight = 10.f * std::tan(glm::radians(cam.fieldOfView() / 2.f));
     auto& wall = Add("Wall", PrimitiveType::Cube, {0, -50.f + 0.96f * halfHeight, 0.5f},
                      Colour("Wall", {0.3f, 0.3f, 0.3f}));
