@@ -30,18 +30,19 @@ bool GlUiPass::Build(std::string& error) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     using V = UiGeometry::Vertex;
-    auto attribute = [](GLuint index, GLint floats, size_t offset) {
+    // Floats, or (colours) bytes read as 0..1.
+    auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(V),
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                              sizeof(V), reinterpret_cast<const void*>(offset));
     };
-    attribute(0, 2, offsetof(V, position));
-    attribute(1, 2, offsetof(V, uv));
-    attribute(2, 4, offsetof(V, color));
-    attribute(3, 2, offsetof(V, params));
-    attribute(4, 4, offsetof(V, shadow));
-    attribute(5, 4, offsetof(V, shadowShift));
-    attribute(6, 4, offsetof(V, box));
+    attribute(0, 2, GL_FLOAT, offsetof(V, position));
+    attribute(1, 2, GL_FLOAT, offsetof(V, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(V, color));
+    attribute(3, 2, GL_FLOAT, offsetof(V, params));
+    attribute(4, 4, GL_UNSIGNED_BYTE, offsetof(V, shadow));
+    attribute(5, 3, GL_FLOAT, offsetof(V, shadowShift));
+    attribute(6, 4, GL_FLOAT, offsetof(V, box));
     return true;
 }
 

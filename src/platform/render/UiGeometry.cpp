@@ -132,6 +132,13 @@ void UiGeometry::Build(const UiDrawList& list) {
     }
 }
 
+UiGeometry::Rgba8 UiGeometry::Rgba8::From(Color c) {
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 void UiGeometry::Emit(const Texture* texture, int clip, const Vertex* v, size_t count,
                       const uint32_t* local, size_t indexCount) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
@@ -149,6 +156,7 @@ void UiGeometry::AddQuad(const UiQuad& q) {
         return;
     std::shared_ptr<Texture> sprite =
         q.sprite.empty() ? nullptr : Resources::Load<Texture>(q.sprite);
+    const Rgba8 color = Rgba8::From(q.color);
     // Sprite rows are stored top first: texture t = 1 - v.
     auto toVertex = [&](glm::vec2 p) {
         const glm::vec2 f{(p.x - q.rect.x) / q.rect.width, (p.y - q.rect.y) / q.rect.height};
@@ -157,7 +165,7 @@ void UiGeometry::AddQuad(const UiQuad& q) {
         const glm::vec2 d = p - q.pivot;
         const glm::vec2 rotated = q.pivot + glm::vec2{d.x * std::cos(rad) - d.y * std::sin(rad),
                                                       d.x * std::sin(rad) + d.y * std::cos(rad)};
-        return Vertex{rotated, {uv.x, 1.f - uv.y}, q.color, {0.f, 0.5f}};
+        return Vertex{rotated, {uv.x, 1.f - uv.y}, color, {0.f, 0.5f}};
     };
     scratch_.clear();
     scratchIndices_.clear();
@@ -211,8 +219,9 @@ void UiGeometry::AddText(const UiText& text) {
     // layer drawn at `edge` reaches (0.5 - edge) * 2 * kPadding of them, plus the smoothing.
     // The rest of the image would blend nothing: it is left out of the quad.
     // shadow: drawn under this layer in the same quad, moved by shadowOffset (alpha 0: none).
-    auto emitAll = [&](Color color, float edge, Color shadow) {
-        const glm::vec2 d = shadow.a > 0.f ? text.shadowOffset : glm::vec2(0.f);
+    auto emitAll = [&](Color colour, float edge, Color shadowColour) {
+        const Rgba8 color = Rgba8::From(colour), shadow = Rgba8::From(shadowColour);
+        const glm::vec2 d = shadow.a > 0 ? text.shadowOffset : glm::vec2(0.f);
         for (const auto& g : glyphs_) {
             glm::vec2 tl = g.atlasTopLeft, br = g.atlasBottomRight;
             glm::vec2 lo = g.min, hi = g.max;
@@ -235,7 +244,7 @@ void UiGeometry::AddText(const UiText& text) {
             const glm::vec2 atHi{br.x + (grownHi.x - hi.x) / scale,
                                  tl.y - (grownHi.y - hi.y) / scale};
             // Screen y is up, atlas y down.
-            const glm::vec4 shift{d.x / scale, -d.y / scale, edge, 0.f};
+            const glm::vec3 shift{d.x / scale, -d.y / scale, edge};
             const Vertex v[4] = {
                 {{grownLo.x, grownLo.y}, {atLo.x, atLo.y}, color, {1.f, edge}, shadow, shift, box},
                 {{grownHi.x, grownLo.y}, {atHi.x, atLo.y}, color, {1.f, edge}, shadow, shift, box},

@@ -11,7 +11,9 @@
 // screens keep such images (alpha 1/255) as touch areas, and blending one over the whole
 // screen costs as much as drawing the screen.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <vector>
@@ -28,16 +30,22 @@ class Texture;
 
 class UiGeometry {
 public:
+    // A colour as the vertex buffer holds it: four bytes, 0..255.
+    struct Rgba8 {
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+        static Rgba8 From(Color c);
+    };
+
     struct Vertex {
         glm::vec2 position{0.f};  // screen pixels, origin bottom-left
         glm::vec2 uv{0.f};        // texture coordinates, t = 0 at the image's top row
-        Color color;
+        Rgba8 color{};
         // x: 0 for images, 1 for distance-field text; y: the text's edge (0.5 = glyph outline).
         glm::vec2 params{0.f, 0.5f};
         // Text only. A shadow drawn under the glyph in the same quad (alpha 0: none): its
         // colour, and where it samples: uv minus shadowShift.xy, at edge shadowShift.z.
-        Color shadow{0.f, 0.f, 0.f, 0.f};
-        glm::vec4 shadowShift{0.f};
+        Rgba8 shadow{};
+        glm::vec3 shadowShift{0.f};
         // The glyph's image in the atlas (min uv, max uv): nothing is drawn from outside it.
         glm::vec4 box{0.f, 0.f, 1.f, 1.f};
     };

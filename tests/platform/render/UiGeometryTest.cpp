@@ -144,11 +144,11 @@ TEST(UiGeometryText, AShadowIsDrawnInTheQuadsUnderTheFillGrownByItsOffset) {
         ASSERT_EQ(v.size(), c.outlined ? 8u : 4u) << label;
         for (size_t k = 0; k < v.size(); ++k) {
             const bool under = k < 4;  // the first layer carries the shadow
-            EXPECT_EQ(v[k].shadow.a > 0.f, shadowed && under) << label << ", vertex " << k;
+            EXPECT_EQ(v[k].shadow.a > 0, shadowed && under) << label << ", vertex " << k;
         }
         if (!shadowed)
             continue;
-        EXPECT_FLOAT_EQ(v[0].shadow.a, 0.5f) << "half black by default; " << label;
+        EXPECT_EQ(v[0].shadow.a, 128) << "half black by default; " << label;
         EXPECT_EQ(v[0].shadowShift.z, v[0].params.y) << "as wide as its layer; " << label;
         // Grown by the offset toward where the shadow falls, the rest as without one.
         UiText plain = text;
