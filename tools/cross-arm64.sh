@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release preset for aarch64 Linux with Debian's cross compiler and runs every test
 # under qemu-user (the scripts that start the game or a test binary get the emulator from
-# hh_run_command). Slow (an emulated test run takes about 16 minutes), so not part of ./test.
+# hh_run_command). Slow (an emulated test run takes 15 to 16 minutes), so not part of ./test.
 #
 #   tools/cross-arm64.sh            install what is missing, configure, build, run every test
 #   tools/cross-arm64.sh -R Prefs   the same, passing the arguments on to ctest
