@@ -1,5 +1,7 @@
 #include "platform/render/GlUiPass.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <cstddef>
 
@@ -53,6 +55,26 @@ GlUiPass::Kind GlUiPass::KindOf(const UiGeometry::Batch& batch) const {
     return batch.texture == geometry_.atlas().texture().get() ? kText : kImage;
 }
 
+void GlUiPass::SendIfChanged() {
+    // Most frames of a menu or a shop lay out what the frame before did: nothing is sent then.
+    const auto& vertices = geometry_.vertices();
+    const auto& indices = geometry_.indices();
+    static_assert(sizeof(UiGeometry::Vertex) == 60, "vertices are compared byte for byte");
+    const size_t vertexBytes = vertices.size() * sizeof(UiGeometry::Vertex);
+    const size_t indexBytes = indices.size() * sizeof(uint32_t);
+    const bool same = sentVertices_.size() == vertexBytes && sentIndices_ == indices &&
+                      std::memcmp(sentVertices_.data(), vertices.data(), vertexBytes) == 0;
+    if (same)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    GlCalls::BufferData(stats_, GL_ARRAY_BUFFER, vertexBytes, vertices.data(), GL_STREAM_DRAW);
+    GlCalls::BufferData(stats_, GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(),
+                        GL_STREAM_DRAW);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(vertices.data());
+    sentVertices_.assign(bytes, bytes + vertexBytes);
+    sentIndices_ = indices;
+}
+
 void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long long frameIndex) {
     geometry_.Build(frame.ui);
     if (geometry_.batches().empty())
@@ -73,13 +95,7 @@ void GlUiPass::Draw(const RenderFrame& frame, GlTextureCache& textures, long lon
     }
     textures.ForgetBindings();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    GlCalls::BufferData(stats_, GL_ARRAY_BUFFER,
-                        geometry_.vertices().size() * sizeof(UiGeometry::Vertex),
-                        geometry_.vertices().data(), GL_STREAM_DRAW);
-    GlCalls::BufferData(stats_, GL_ELEMENT_ARRAY_BUFFER,
-                        geometry_.indices().size() * sizeof(uint32_t), geometry_.indices().data(),
-                        GL_STREAM_DRAW);
+    SendIfChanged();
 
     const float sx = float(frame.width) / listW, sy = float(frame.height) / listH;
     int current = kKinds - 1;  // the last one set up above

@@ -4,7 +4,9 @@
 // or plain colour), so no pixel pays for the texture reads of another kind.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/UiGeometry.h"
@@ -27,11 +29,15 @@ private:
     enum Kind { kPlain, kImage, kText, kKinds };
 
     Kind KindOf(const UiGeometry::Batch& batch) const;
+    // Uploads the geometry unless it is what the buffers already hold.
+    void SendIfChanged();
 
     RenderStats& stats_;
     std::array<GlProgram, kKinds> programs_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     UiGeometry geometry_;
+    std::vector<uint8_t> sentVertices_;  // what the buffers hold
+    std::vector<uint32_t> sentIndices_;
 };
 
 }  // namespace hh

@@ -604,6 +604,35 @@ TEST_F(GlRendererTest, BandsThatStopShowingTheBackgroundAreLeftOutWithinAFewFram
     scene_.System<RenderSystem>().SetBackend(renderer_.get());
 }
 
+TEST_F(GlRendererTest, AnUnchangedUiIsNotSentAgain) {
+    std::string label = "300";
+    scene_.System<RenderSystem>().SetUiBuilder([&](Scene&, UiDrawList& ui) {
+        ui.screenWidth = 540;
+        ui.screenHeight = 960;
+        UiQuad bar;
+        bar.rect = {20, 880, 500, 60};
+        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
+        ui.items.push_back(bar);
+        UiText text;
+        text.rect = {20, 880, 500, 60};
+        text.text = label;
+        text.fontSize = 40.f;
+        text.color = Color::White();
+        ui.items.push_back(text);
+    });
+    auto sent = [&] {
+        scene_.Frame(1.0 / 60.0);
+        return renderer_->stats().bufferBytes;
+    };
+    EXPECT_GT(sent(), 0) << "the first frame sends the UI";
+    EXPECT_EQ(sent(), 0) << "the same UI again";
+    label = "301";
+    EXPECT_GT(sent(), 0) << "a changed text";
+    EXPECT_EQ(sent(), 0);
+    const auto image = renderer_->ReadPixels();
+    EXPECT_GT(Count(*image, Color::White(), 0.1f), 50) << "the text kept is still drawn";
+}
+
 TEST_F(GlRendererTest, StatsCountWhatEachFrameSentAndDrew) {
     BuildRoom();  // five items, one outlined; no UI
     // A wall behind the room fills the rest of the view: no background shows.
