@@ -1,9 +1,8 @@
 #include "platform/render/GlUiPass.h"
 
-#include <cstring>
-
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/render/GlCalls.h"
 #include "platform/render/GlShaders.h"
