@@ -115,6 +115,23 @@ protected:
         return n;
     }
 
+    // A dark bar at the top of a 540 x 960 screen with a white text centred on it.
+    static void AddTitleBar(UiDrawList& ui, const std::string& text) {
+        ui.screenWidth = 540;
+        ui.screenHeight = 960;
+        UiQuad bar;
+        bar.rect = {20, 880, 500, 60};
+        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
+        ui.items.push_back(bar);
+        UiText title;
+        title.rect = {20, 880, 500, 60};
+        title.text = text;
+        title.fontSize = 40.f;
+        title.align = UiTextAlign::MiddleCenter;
+        title.color = Color::White();
+        ui.items.push_back(title);
+    }
+
     static constexpr Color kBackground{0.55f, 0.78f, 0.95f, 1.f};
     // The background's red at a pixel of a 540 x 960 picture: darkened by
     // strength * smoothstep(0.55, 1.35, |p|), p the pixel's place in -1..1 with the long side
@@ -133,21 +150,8 @@ protected:
 
 TEST_F(GlRendererTest, LitSceneWithOutlineAndTextFillsTheWindowSizedPicture) {
     BuildRoom();
-    scene_.System<RenderSystem>().SetUiBuilder([](Scene&, UiDrawList& ui) {
-        ui.screenWidth = 540;
-        ui.screenHeight = 960;
-        UiQuad bar;
-        bar.rect = {20, 880, 500, 60};
-        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
-        ui.items.push_back(bar);
-        UiText title;
-        title.rect = {20, 880, 500, 60};
-        title.text = "Haunt & Hide 300";
-        title.fontSize = 40.f;
-        title.align = UiTextAlign::MiddleCenter;
-        title.color = Color::White();
-        ui.items.push_back(title);
-    });
+    scene_.System<RenderSystem>().SetUiBuilder(
+        [](Scene&, UiDrawList& ui) { AddTitleBar(ui, "Haunt & Hide 300"); });
     auto image = Draw();
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 540);
@@ -606,20 +610,8 @@ TEST_F(GlRendererTest, BandsThatStopShowingTheBackgroundAreLeftOutWithinAFewFram
 
 TEST_F(GlRendererTest, AnUnchangedUiIsNotSentAgain) {
     std::string label = "300";
-    scene_.System<RenderSystem>().SetUiBuilder([&](Scene&, UiDrawList& ui) {
-        ui.screenWidth = 540;
-        ui.screenHeight = 960;
-        UiQuad bar;
-        bar.rect = {20, 880, 500, 60};
-        bar.color = {0.1f, 0.1f, 0.3f, 0.8f};
-        ui.items.push_back(bar);
-        UiText text;
-        text.rect = {20, 880, 500, 60};
-        text.text = label;
-        text.fontSize = 40.f;
-        text.color = Color::White();
-        ui.items.push_back(text);
-    });
+    scene_.System<RenderSystem>().SetUiBuilder(
+        [&](Scene&, UiDrawList& ui) { AddTitleBar(ui, label); });
     auto sent = [&] {
         scene_.Frame(1.0 / 60.0);
         return renderer_->stats().bufferBytes;
