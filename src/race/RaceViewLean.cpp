@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/Reflect.h"
@@ -25,6 +26,17 @@ void AddCorners(std::vector<glm::vec3>& out, glm::vec3 centre, glm::vec3 extents
         out.push_back(centre + extents * glm::vec3(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f,
                                                    corner & 4 ? 1.f : -1.f));
     }
+}
+
+// Halves [a, b] `steps` times, the middle becoming b where movesB holds there and a where it
+// does not: the two ends close in on where movesB changes.
+template <typename P>
+std::pair<float, float> Halve(float a, float b, int steps, P movesB) {
+    for (int step = 0; step < steps; ++step) {
+        const float mid = 0.5f * (a + b);
+        (movesB(mid) ? b : a) = mid;
+    }
+    return {a, b};
 }
 
 }  // namespace
@@ -62,15 +74,15 @@ glm::vec2 RaceViewLean::Frame(glm::vec3 at, float preferred, float tanHalfAcross
     if (range.x <= range.y)
         return {std::clamp(preferred, range.x, range.y), tanHalfAcross};
     // No turn keeps both: the view widens, no more than needed.
-    float narrow = tanHalfAcross, wide = kWidest;
+    const float narrow = tanHalfAcross;
+    float wide = kWidest;
     range = LookRange(at, wide);
     if (range.x > range.y)
         return {preferred, tanHalfAcross};  // not even the widest view: keep the plain lean
-    for (int step = 0; step < kWidenSteps; ++step) {
-        const float mid = 0.5f * (narrow + wide);
-        range = LookRange(at, mid);
-        (range.x <= range.y ? wide : narrow) = mid;
-    }
+    wide = Halve(narrow, wide, kWidenSteps, [&](float mid) {
+               const glm::vec2 r = LookRange(at, mid);
+               return r.x <= r.y;
+           }).second;
     range = LookRange(at, wide);
     return {std::clamp(preferred, range.x, range.y), wide};
 }
@@ -84,22 +96,11 @@ glm::vec2 RaceViewLean::LookRange(glm::vec3 at, float tanHalfAcross) const {
     if (!highestFits(kReach) || !lowestFits(-kReach))
         return {1.f, -1.f};
     float low = -kReach, high = kReach;
-    if (!highestFits(low)) {
-        float a = -kReach, b = kReach;
-        for (int step = 0; step < kLookSteps; ++step) {
-            const float mid = 0.5f * (a + b);
-            (highestFits(mid) ? b : a) = mid;
-        }
-        low = b;
-    }
-    if (!lowestFits(high)) {
-        float a = -kReach, b = kReach;
-        for (int step = 0; step < kLookSteps; ++step) {
-            const float mid = 0.5f * (a + b);
-            (lowestFits(mid) ? a : b) = mid;
-        }
-        high = a;
-    }
+    if (!highestFits(low))
+        low = Halve(-kReach, kReach, kLookSteps, highestFits).second;
+    if (!lowestFits(high))
+        high =
+            Halve(-kReach, kReach, kLookSteps, [&](float mid) { return !lowestFits(mid); }).first;
     return {low, high};
 }
 

@@ -117,7 +117,6 @@ void GlBackground::DrawBehindMeshes(const RenderFrame& frame, glm::vec4 vignette
     }
     Probe(kEveryBand & ~draw);
     fragments_.ResumePassed();
-    lastDrawn_ = draw;
     known_ = true;
 }
 

@@ -46,8 +46,6 @@ public:
     // After the opaque meshes, with depth testing on: the bands that may show the clear colour.
     void DrawBehindMeshes(const RenderFrame& frame, glm::vec4 vignette, float strength, int width,
                           int height);
-    // The bands drawn in the last DrawBehindMeshes (bit b: band b from the top), for tests.
-    unsigned lastDrawn() const { return lastDrawn_; }
 
 private:
     void Prepare(const RenderFrame& frame, glm::vec4 vignette, float strength, int width,
@@ -76,7 +74,6 @@ private:
     unsigned showedClear_ = 0;  // the bands whose last drawing or probe found the clear colour
     bool known_ = false;        // showedClear_ is about the current view
     glm::mat4 lastView_{1.f}, lastProjection_{1.f};
-    unsigned lastDrawn_ = 0;
 };
 
 }  // namespace hh

@@ -47,6 +47,11 @@ glm::vec3 Rgb(Color c, float scale = 1.f) {
     return glm::vec3(c.r, c.g, c.b) * scale;
 }
 
+// A mirroring model matrix turns clockwise fronts into counter-clockwise ones.
+void SetFrontFace(const RenderItem& item) {
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
+}
+
 // The opaque queues draw first, with depth writes and stencil ids.
 bool Opaque(const Material& m) {
     return m.renderQueue() < 3000;
@@ -247,9 +252,7 @@ void GlScenePass::DrawItem(const RenderFrame& frame, const RenderItem& item, GlM
     const auto range = gpu.ranges[static_cast<size_t>(item.subMesh)];
     if (range.second == 0)
         return;
-    // A mirroring model matrix turns clockwise fronts into counter-clockwise ones.
-    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.f;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetFrontFace(item);
     if (m.doubleSided())
         glDisable(GL_CULL_FACE);
     else
@@ -322,7 +325,7 @@ void GlScenePass::DrawOutlines(const RenderFrame& frame, int width, int height, 
         if (range.second == 0)
             continue;
         glStencilFunc(GL_NOTEQUAL, item.outlineGroup, 0xFF);
-        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.f ? GL_CCW : GL_CW);
+        SetFrontFace(item);
         const Color c = m.outlineColor();
         outline_.Set("uOutlineColor", glm::vec4(c.r, c.g, c.b, c.a));
         outline_.Set("uWidth", m.outlineWidth() * scale);
